@@ -1,0 +1,46 @@
+#pragma once
+// A terminal for tests: keys queued by the test, the presented screen read
+// back as text rows and attributes, a count of bells and a virtual clock, so
+// that pauses take no real time. Reading from an empty key queue fails the
+// running test at once instead of hanging.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console/terminal.h"
+
+struct HeadlessTerminal : Terminal {
+  std::deque<KeyCode> keys;
+  Screen shown;               // the last frame presented
+  bool fullScreen = false;
+  int bells = 0;
+  int presents = 0;
+  std::int64_t clock = 0;     // virtual milliseconds
+  // Keys that arrive when the virtual clock reaches a time.
+  std::vector<std::pair<std::int64_t, KeyCode>> timedKeys;
+  // Console text as lines; the last one is the line the cursor is on.
+  std::vector<std::string> consoleLines{""};
+  int consoleColumn = 0;
+
+  void EnterFullScreen() override;
+  void LeaveFullScreen() override;
+  void Present(const Screen& screen) override;
+  KeyCode ReadKey() override;
+  bool KeyWaiting() override;
+  void FlushKeys() override;
+  void Bell() override;
+  void Pause(int milliseconds) override;
+  std::int64_t NowMilliseconds() override;
+  void ConsoleWrite(std::string_view cp437Text, bool bright) override;
+  void ConsoleEraseLines(int lines) override;
+};
+
+// Queues keys: text characters, or KeyCodes.
+void Type(HeadlessTerminal& t, std::string_view text);
+void Press(HeadlessTerminal& t, std::initializer_list<KeyCode> keys);
+// Row y (1-25) of the last presented frame as 80 characters of code page 437.
+std::string Row(const HeadlessTerminal& t, int y);
+// The 25 rows joined by newlines, for whole-screen comparisons.
+std::string ScreenDump(const HeadlessTerminal& t);
+std::uint8_t AttrAt(const HeadlessTerminal& t, int x, int y);

@@ -1,0 +1,36 @@
+#pragma once
+// The one seam between the program and a terminal. Two implementations:
+// the real terminal (curses_terminal) and a headless one for tests.
+#include <cstdint>
+#include <string_view>
+
+#include "console/key_code.h"
+#include "console/screen.h"
+
+struct Terminal {
+  virtual ~Terminal() = default;
+
+  // Full-screen session on the alternate screen; leaving gives the user's
+  // own screen and cursor back exactly.
+  virtual void EnterFullScreen() = 0;
+  virtual void LeaveFullScreen() = 0;
+  // Shows the whole frame at once; only what changed is sent.
+  virtual void Present(const Screen& screen) = 0;
+
+  // Blocks until a key arrives. Keys are KeyCodes (code page 437 for text).
+  virtual KeyCode ReadKey() = 0;
+  virtual bool KeyWaiting() = 0;
+  virtual void FlushKeys() = 0;
+
+  virtual void Bell() = 0;
+  virtual void Pause(int milliseconds) = 0;
+  virtual std::int64_t NowMilliseconds() = 0;
+
+  // Console text, written outside the full-screen session at the terminal's
+  // cursor on the user's own screen. '\n' moves to the start of a new line,
+  // '\b' one column back. Bright adds intensity.
+  virtual void ConsoleWrite(std::string_view cp437Text, bool bright) = 0;
+  // Erases the last `lines` console lines (the current one included) and
+  // leaves the cursor in column 1 of the first of them.
+  virtual void ConsoleEraseLines(int lines) = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The print channel and the draw-or-print line: every printable screen sends
+// its text lines through PrintLine, which draws them while OnScreen is true
+// and appends them to the print output otherwise.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+enum class PrintDestination : std::uint8_t { None = 0, File = 1, Printer = 2 };
+
+struct PrintChannel {
+  PrintDestination destination = PrintDestination::None;
+  std::string outputName;  // empty = not set up
+  std::int16_t linesPerPage = 0;  // 0 = continuous
+  std::int16_t lineCount = -1;
+  std::uint8_t lastPrintedTopic = 0;
+  bool endsWithBlank = false;
+  bool dropFirstCharacter = false;
+  bool upperCaseLines = false;
+  std::FILE* output = nullptr;  // open between opening and closing a job
+};
+
+extern PrintChannel ThePrintChannel;
+extern bool OnScreen;
+
+void PrintLine(int x, int y, int fg, int bg, std::string_view text);
