@@ -1,5 +1,7 @@
 #include "merge_request.h"
 
+#include "key_buffer.h"
+
 namespace {
 
 constexpr int maxParameters = 5;
@@ -76,14 +78,7 @@ MergeRequest ParseCommandLine(std::span<const std::string_view> parameters) {
 }
 
 std::string UpperCased(std::string_view text) {
-  std::string copy;
-  UpperCaseInto(copy, text);
+  std::string copy(text);
+  for (char& c : copy) c = UpperCaseLetter(c);
   return copy;
-}
-
-void UpperCaseInto(std::string& key, std::string_view text) {
-  key.assign(text);
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
 }

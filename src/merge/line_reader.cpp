@@ -5,10 +5,27 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "block_copy.h"
 #include "line_scan.h"
 #include "runtime_error.h"
 
 namespace {
+
+// After the data: room for the last block of the line table and for CopyBlocks.
+constexpr size_t spareBytes = markBlock + copySlack;
+
+void Allocate(LineReader& r, size_t capacity) {
+  r.capacity = capacity;
+  r.buffer = std::make_unique_for_overwrite<char[]>(capacity + spareBytes);
+  // One word more for the look-ahead of NextLineBreak.
+  r.marks = std::make_unique<uint64_t[]>(MarkWords(capacity + spareBytes) + 1);
+}
+
+void Grow(LineReader& r) {
+  auto old = std::move(r.buffer);
+  Allocate(r, r.capacity * 2);
+  std::memcpy(r.buffer.get(), old.get(), r.end);
+}
 
 // Moves the unread bytes to the front, grows the buffer when they fill it, and
 // reads what follows.
@@ -19,12 +36,7 @@ void Refill(LineReader& r) {
     r.begin = 0;
     r.end = unread;
   }
-  if (r.end == r.capacity) {
-    auto larger = std::make_unique_for_overwrite<char[]>(r.capacity * 2);
-    std::memcpy(larger.get(), r.buffer.get(), r.end);
-    r.buffer = std::move(larger);
-    r.capacity *= 2;
-  }
+  if (r.end == r.capacity) Grow(r);
   ssize_t got;
   do {
     got = read(r.fd, r.buffer.get() + r.end, r.capacity - r.end);
@@ -32,26 +44,22 @@ void Refill(LineReader& r) {
   if (got < 0) RuntimeError(errno, Activity::Reading, "read of input");
   if (got == 0) r.sourceEnded = true;
   r.end += static_cast<size_t>(got);
+  std::memset(r.buffer.get() + r.end, 0, spareBytes);  // a zero byte is no line break
+  MarkLineBreaks(r.buffer.get(), r.end, r.marks.get());
 }
 
-bool TakeLine(LineReader& r, const char* lineBreak, std::string_view& line) {
-  const char* start = r.buffer.get() + r.begin;
-  line = std::string_view(start, static_cast<size_t>(lineBreak - start));
-  r.begin = static_cast<size_t>(lineBreak + 1 - r.buffer.get());
-  if (*lineBreak == endOfFileMark) {
+bool TakeLine(LineReader& r, size_t lineBreak, std::string_view& line) {
+  const char breakByte = r.buffer[lineBreak];
+  if (breakByte == endOfFileMark) {
+    line = std::string_view(r.buffer.get() + r.begin, lineBreak - r.begin);
+    r.begin = lineBreak + 1;
     r.exhausted = r.endMarkMet = true;
     return !line.empty();
   }
   if (r.firstLineEnd == LineEnd::None) {
-    r.firstLineEnd = *lineBreak == lineFeed ? LineEnd::Lf : LineEnd::CrLf;
+    r.firstLineEnd = breakByte == lineFeed ? LineEnd::Lf : LineEnd::CrLf;
   }
-  if (*lineBreak == carriageReturn) {
-    if (r.begin == r.end) {
-      r.skipLf = true;
-    } else if (r.buffer[r.begin] == lineFeed) {
-      ++r.begin;
-    }
-  }
+  CutLine(r, lineBreak, line);
   return true;
 }
 
@@ -67,24 +75,20 @@ bool TakeUnendedLine(LineReader& r, std::string_view& line) {
 LineReader OpenLineReader(int fd, size_t bufferSize) {
   LineReader reader;
   reader.fd = fd;
-  reader.capacity = bufferSize;
-  reader.buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
+  Allocate(reader, bufferSize);
   return reader;
 }
 
-bool ReadLine(LineReader& r, std::string_view& line) {
+bool ReadLineSlowly(LineReader& r, std::string_view& line) {
   if (r.exhausted) return false;
-  size_t scanned = 0;  // bytes after begin known to hold no line break
   for (;;) {
     if (r.skipLf && r.begin < r.end) {
       if (r.buffer[r.begin] == lineFeed) ++r.begin;
       r.skipLf = false;
     }
-    const char* data = r.buffer.get();
-    const char* lineBreak = FindLineBreak(data + r.begin + scanned, data + r.end);
-    if (lineBreak != data + r.end) return TakeLine(r, lineBreak, line);
+    const size_t lineBreak = NextLineBreak(r.marks.get(), r.begin, r.end);
+    if (lineBreak != r.end) return TakeLine(r, lineBreak, line);
     if (r.sourceEnded) return TakeUnendedLine(r, line);
-    scanned = r.end - r.begin;
     Refill(r);
   }
 }

@@ -1,29 +1,37 @@
 #pragma once
-// Finding the next line end or end-of-file mark, the merge's innermost loop.
+// The buffer's line table: one bit per buffered byte, set where a CR, LF or
+// Ctrl-Z stands. Built once per read without a branch per byte or per line,
+// so that finding the next line end is a shift and a bit count.
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <cstddef>
+#include <cstdint>
 
 constexpr char carriageReturn = '\r';
 constexpr char lineFeed = '\n';
 constexpr char endOfFileMark = 26;  // Ctrl-Z
 
-// The first CR, LF or Ctrl-Z in [p, end), or end. Like memchr for three bytes
-// at once: sixteen bytes per step where the processor allows.
-inline const char* FindLineBreak(const char* p, const char* end) {
-#ifdef __SSE2__
-  const __m128i cr = _mm_set1_epi8(carriageReturn);
-  const __m128i lf = _mm_set1_epi8(lineFeed);
-  const __m128i mark = _mm_set1_epi8(endOfFileMark);
-  for (; end - p >= 16; p += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i hits = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
-        _mm_cmpeq_epi8(bytes, mark));
-    if (const int mask = _mm_movemask_epi8(hits)) return p + __builtin_ctz(mask);
+constexpr size_t markBlock = 64;  // bytes per word of the table
+
+constexpr size_t MarkWords(size_t bytes) { return (bytes + markBlock - 1) / markBlock; }
+
+// Fills marks for data[0, size). The bytes after size up to a whole block
+// must be readable and zero.
+void MarkLineBreaks(const char* data, size_t size, uint64_t* marks);
+
+// NextLineBreak for lines longer than a block.
+size_t FarLineBreak(const uint64_t* marks, size_t from, size_t size);
+
+// The offset of the first line break at or after from, or size when none.
+// The 64 bytes from `from` on are looked at in one step, so that a short line
+// costs no loop. Words past size may hold bits of an earlier fill; they all
+// stand after size, where no bit counts.
+inline size_t NextLineBreak(const uint64_t* marks, size_t from, size_t size) {
+  const size_t word = from / markBlock;
+  const unsigned shift = from % markBlock;
+  const uint64_t window = (marks[word] >> shift) | ((marks[word + 1] << 1) << (63 - shift));
+  if (window != 0) {
+    const size_t at = from + static_cast<size_t>(__builtin_ctzll(window));
+    return at < size ? at : size;
   }
-#endif
-  while (p < end && *p != carriageReturn && *p != lineFeed && *p != endOfFileMark) ++p;
-  return p;
+  return from + markBlock < size ? FarLineBreak(marks, from + markBlock, size) : size;
 }

@@ -11,17 +11,17 @@ void Advance(MergeState& state, MergeInput& input) {
   if (state.request->caseSensitive) {
     input.key = input.line;
   } else {
-    UpperCaseInto(input.upperKey, input.line);
-    input.key = input.upperKey;
+    UpperCaseKey(input.upperKey, input.line);
+    input.key = KeyText(input.upperKey);
   }
 }
 
 bool IsNewKey(const MergeState& state, std::string_view key) {
-  return !state.anythingWritten || key != state.lastKey;
+  return !state.anythingWritten || key != KeyText(state.lastKey);
 }
 
 void RememberKey(MergeState& state, std::string_view key) {
-  state.lastKey.assign(key);
+  CopyKey(state.lastKey, key);
   state.anythingWritten = true;
 }
 
@@ -53,14 +53,6 @@ MergeState StartMerge(int fd1, int fd2, int outputFd) {
   return state;
 }
 
-int CompareKeys(std::string_view a, std::string_view b) {
-  const size_t common = std::min(a.size(), b.size());
-  if (common > 0) {
-    if (const int bytes = std::memcmp(a.data(), b.data(), common)) return bytes;
-  }
-  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
 void TakeFirst(MergeState& state) { TakeLine(state, state.input1); }
 
 void TakeSecond(MergeState& state) { TakeLine(state, state.input2); }
@@ -83,16 +75,16 @@ void MergeLists(const MergeRequest& request, MergeState& state) {
   state.request = &request;
   Advance(state, state.input1);
   if (request.fileNameCount >= 2) Advance(state, state.input2);
-  state.output.lineEnd = OutputLineEnd(state);
+  SetLineEnd(state.output, OutputLineEnd(state));
 
   while (state.input1.live && state.input2.live) {
     const int order = CompareKeys(state.input1.key, state.input2.key);
     if (order == 0) {
       TakeBoth(state);
-    } else if ((order < 0) == request.ascending) {
-      TakeFirst(state);
     } else {
-      TakeSecond(state);
+      // Chosen without a branch: which input comes next is as good as random.
+      const bool first = (order < 0) == request.ascending;
+      TakeLine(state, first ? state.input1 : state.input2);
     }
   }
   while (state.input1.live) TakeFirst(state);

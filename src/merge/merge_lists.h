@@ -1,9 +1,10 @@
 #pragma once
 // The one-pass merge of two sorted lists (or the de-duplication of one).
 
-#include <string>
 #include <string_view>
 
+#include "key_buffer.h"
+#include "key_order.h"
 #include "line_reader.h"
 #include "merge_request.h"
 #include "output_writer.h"
@@ -13,7 +14,7 @@ struct MergeInput {
   bool live = false;       // the input still has a current line
   std::string_view line;   // the current line as read
   std::string_view key;    // the line itself, or its upper-cased copy
-  std::string upperKey;    // holds the copy when the merge ignores case
+  KeyBuffer upperKey;      // holds the copy when the merge ignores case
 };
 
 struct MergeState {
@@ -22,7 +23,7 @@ struct MergeState {
   OutputWriter output;
   const MergeRequest* request = nullptr;
   bool anythingWritten = false;  // until then lastKey means nothing
-  std::string lastKey;
+  KeyBuffer lastKey;
 };
 
 // A state reading from fd1 (and fd2 unless it is -1) and writing to outputFd.
@@ -34,6 +35,3 @@ void MergeLists(const MergeRequest& request, MergeState& state);
 void TakeFirst(MergeState& state);
 void TakeSecond(MergeState& state);
 void TakeBoth(MergeState& state);
-
-// Unsigned byte order; a key that starts another one sorts before it.
-int CompareKeys(std::string_view a, std::string_view b);

@@ -27,4 +27,3 @@ MergeRequest ParseCommandLine(std::span<const std::string_view> parameters);
 
 // A copy in which a-z are replaced by A-Z and every other byte is kept.
 std::string UpperCased(std::string_view text);
-void UpperCaseInto(std::string& key, std::string_view text);

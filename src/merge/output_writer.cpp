@@ -5,13 +5,32 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "block_copy.h"
 #include "runtime_error.h"
 
 namespace {
 
+std::unique_ptr<char[]> NewBuffer(size_t capacity) {
+  return std::make_unique_for_overwrite<char[]>(capacity + copySlack);
+}
+
+// The full buffer goes to the writing thread; the merge goes on in the other.
+void HandOver(OutputWriter& w) {
+  if (!w.behind) {
+    w.behind = std::make_unique<WriteBehind>();
+    StartWriteBehind(*w.behind, w.fd);
+    w.spare = NewBuffer(w.capacity);
+  } else {
+    WaitForWriteBehind(*w.behind);
+  }
+  std::swap(w.buffer, w.spare);
+  WriteBehindAsync(*w.behind, w.spare.get(), w.used);
+  w.used = 0;
+}
+
 void Put(OutputWriter& w, std::string_view bytes) {
   while (!bytes.empty()) {
-    if (w.used == w.capacity) FlushOutput(w);
+    if (w.used == w.capacity) HandOver(w);
     const size_t part = std::min(bytes.size(), w.capacity - w.used);
     std::memcpy(w.buffer.get() + w.used, bytes.data(), part);
     w.used += part;
@@ -25,30 +44,32 @@ OutputWriter OpenOutputWriter(int fd, size_t bufferSize) {
   OutputWriter writer;
   writer.fd = fd;
   writer.capacity = bufferSize;
-  writer.buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
+  writer.buffer = NewBuffer(bufferSize);
   return writer;
 }
 
+void SetLineEnd(OutputWriter& w, std::string_view lineEnd) {
+  std::memcpy(w.lineEnd, lineEnd.data(), lineEnd.size());
+  w.lineEndSize = lineEnd.size();
+}
+
+// Both copies may write past the line's end, into the spare bytes of the
+// buffer or over bytes that the next line writes again.
 void WriteLine(OutputWriter& w, std::string_view line) {
-  if (line.size() + w.lineEnd.size() <= w.capacity - w.used) {
+  if (line.size() + sizeof w.lineEnd <= w.capacity - w.used) {
     char* out = w.buffer.get() + w.used;
-    std::memcpy(out, line.data(), line.size());
-    std::memcpy(out + line.size(), w.lineEnd.data(), w.lineEnd.size());
-    w.used += line.size() + w.lineEnd.size();
+    CopyBlocks(out, line.data(), line.size());
+    std::memcpy(out + line.size(), w.lineEnd, sizeof w.lineEnd);
+    w.used += line.size() + w.lineEndSize;
     return;
   }
   Put(w, line);
-  Put(w, w.lineEnd);
+  Put(w, std::string_view(w.lineEnd, w.lineEndSize));
 }
 
 void FlushOutput(OutputWriter& w) {
-  size_t done = 0;
-  while (done < w.used) {
-    const ssize_t written = write(w.fd, w.buffer.get() + done, w.used - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) RuntimeError(errno, Activity::Writing, "write of output");
-    if (written == 0) RuntimeError(0, Activity::Writing, "write of output");
-    done += static_cast<size_t>(written);
-  }
+  if (w.behind) WaitForWriteBehind(*w.behind);
+  const int error = WriteAllBytes(w.fd, w.buffer.get(), w.used);
+  if (error >= 0) RuntimeError(error, Activity::Writing, "write of output");
   w.used = 0;
 }
