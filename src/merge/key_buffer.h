@@ -21,7 +21,7 @@ inline std::string_view KeyText(const KeyBuffer& key) { return {key.bytes.get(),
 // text must have copySlack bytes to spare after it, as lines in a reader's
 // buffer and other keys do.
 inline void CopyKey(KeyBuffer& key, std::string_view text) {
-  if (text.size() > key.capacity) ReserveKey(key, text.size());
+  if (!key.bytes || text.size() > key.capacity) ReserveKey(key, text.size());
   CopyBlocks(key.bytes.get(), text.data(), text.size());
   key.size = text.size();
 }
@@ -32,7 +32,7 @@ inline char UpperCaseLetter(char c) {
 }
 
 inline void UpperCaseKey(KeyBuffer& key, std::string_view text) {
-  if (text.size() > key.capacity) ReserveKey(key, text.size());
+  if (!key.bytes || text.size() > key.capacity) ReserveKey(key, text.size());
   for (size_t i = 0; i < text.size(); ++i) key.bytes[i] = UpperCaseLetter(text[i]);
   key.size = text.size();
 }
