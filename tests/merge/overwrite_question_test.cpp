@@ -46,11 +46,7 @@ TerminalRun AnswerOnTerminal(const std::vector<std::string>& arguments, const st
       dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
     }
     setenv("LC_ALL", "C", 1);
-    std::vector<char*> argv{const_cast<char*>(TWYNE_PROGRAM)};
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(TWYNE_PROGRAM, argv.data());
-    _exit(127);
+    ExecTwyne(arguments);
   }
   ReadScreen(terminal, run.screen, "(Y/N) ");
   if (write(terminal, keys.data(), keys.size()) < 0) {

@@ -5,29 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "memory_file.h"
+
 namespace {
-
-int FileHolding(const std::string& contents) {
-  const int fd = memfd_create("twyne-run", 0);
-  if (!contents.empty() && write(fd, contents.data(), contents.size()) < 0) return -1;
-  lseek(fd, 0, SEEK_SET);
-  return fd;
-}
-
-std::string Contents(int fd) {
-  std::string contents;
-  char block[4096];
-  lseek(fd, 0, SEEK_SET);
-  for (ssize_t got; (got = read(fd, block, sizeof block)) > 0;) contents.append(block, got);
-  close(fd);
-  return contents;
-}
 
 [[noreturn]] void BecomeTwyne(const std::vector<std::string>& arguments,
                               const std::string& directory, const RunOptions& options, int in,
@@ -43,6 +28,12 @@ std::string Contents(int fd) {
     const rlimit limit{static_cast<rlim_t>(options.fileLimit), static_cast<rlim_t>(options.fileLimit)};
     setrlimit(RLIMIT_NOFILE, &limit);
   }
+  ExecTwyne(arguments);
+}
+
+}  // namespace
+
+void ExecTwyne(const std::vector<std::string>& arguments) {
   std::vector<char*> argv{const_cast<char*>(TWYNE_PROGRAM)};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -50,14 +41,12 @@ std::string Contents(int fd) {
   _exit(127);
 }
 
-}  // namespace
-
 StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::string& directory,
                         const RunOptions& options) {
   StartedTwyne started;
-  const int in = FileHolding(options.input);
-  started.out = FileHolding("");
-  started.err = FileHolding("");
+  const int in = MemoryFile(options.input);
+  started.out = MemoryFile("");
+  started.err = MemoryFile("");
   started.pid = fork();
   if (started.pid == 0) BecomeTwyne(arguments, directory, options, in, started.out, started.err);
   close(in);
@@ -70,8 +59,10 @@ TwyneRun FinishTwyne(const StartedTwyne& started) {
   waitpid(started.pid, &status, 0);
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
-  run.out = Contents(started.out);
-  run.err = Contents(started.err);
+  run.out = MemoryFileContents(started.out);
+  run.err = MemoryFileContents(started.err);
+  close(started.out);
+  close(started.err);
   return run;
 }
 

@@ -43,6 +43,9 @@ struct StartedTwyne {
   int err = -1;
 };
 
+// In a child process: becomes the program, never returns.
+[[noreturn]] void ExecTwyne(const std::vector<std::string>& arguments);
+
 StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::string& directory,
                         const RunOptions& options = {});
 TwyneRun FinishTwyne(const StartedTwyne& started);
