@@ -28,7 +28,7 @@ struct LineReader {
   LineEnd firstLineEnd = LineEnd::None;
 };
 
-constexpr size_t readBufferSize = 128 * 1024;
+constexpr size_t readBufferSize = 64 * 1024;
 
 LineReader OpenLineReader(int fd, size_t bufferSize = readBufferSize);
 

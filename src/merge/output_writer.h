@@ -19,7 +19,7 @@ struct OutputWriter {
   size_t lineEndSize = 2;
 };
 
-constexpr size_t writeBufferSize = 128 * 1024;
+constexpr size_t writeBufferSize = 256 * 1024;
 
 OutputWriter OpenOutputWriter(int fd, size_t bufferSize = writeBufferSize);
 

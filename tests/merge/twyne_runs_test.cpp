@@ -210,11 +210,11 @@ TEST_F(TwyneRuns, InputOutputFailuresEndWithTheSystemsNumber) {
 TEST_F(TwyneRuns, AFullDiskLeavesTheInputAsItWasAndNoTemporaryFile) {
   const std::string disk = Path("disk");
   mkdir(disk.c_str(), 0755);
-  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
     GTEST_SKIP() << "a small tmpfs cannot be mounted here";
   }
   std::string list;
-  for (int i = 10000; list.size() < 40000; ++i) list += std::to_string(i) + "\r\n";
+  for (int i = 1000000; list.size() < 700000; ++i) list += std::to_string(i) + "\r\n";
   WriteFile(disk + "/list", list);
   const TwyneRun run = Run({"disk/list"}, Answering("y"));
   const std::vector<std::string> left = DirectoryEntries(disk);
