@@ -29,26 +29,27 @@ void EchoAnswer(int fd, bool answered, char key) {
 }
 
 // One key without echo and without Enter; Ctrl-C is a key here, not an
-// interrupt, and any rest of a multi-byte key is dropped.
-bool ReadKey(int tty, char& key) {
-  termios saved;
-  if (tcgetattr(tty, &saved) != 0) return ReadByte(tty, key);
-  termios singleKey = saved;
-  singleKey.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
-  singleKey.c_cc[VMIN] = 1;
-  singleKey.c_cc[VTIME] = 0;
-  RememberTerminal(tty, saved);
-  tcsetattr(tty, TCSADRAIN, &singleKey);
-  const bool answered = ReadByte(tty, key);
-  tcflush(tty, TCIFLUSH);
-  tcsetattr(tty, TCSADRAIN, &saved);
-  ForgetTerminal();
-  return answered;
-}
-
+// interrupt, and any rest of a multi-byte key is dropped. The terminal leaves
+// line mode before the question appears, so that no key typed in answer is
+// echoed by the terminal itself.
 bool AskOnTerminal(int tty, std::string_view question, char& key) {
+  termios saved;
+  const bool isTerminal = tcgetattr(tty, &saved) == 0;
+  if (isTerminal) {
+    termios singleKey = saved;
+    singleKey.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
+    singleKey.c_cc[VMIN] = 1;
+    singleKey.c_cc[VTIME] = 0;
+    RememberTerminal(tty, saved);
+    tcsetattr(tty, TCSADRAIN, &singleKey);
+  }
   WriteAll(tty, question);
-  const bool answered = ReadKey(tty, key);
+  const bool answered = ReadByte(tty, key);
+  if (isTerminal) {
+    tcflush(tty, TCIFLUSH);
+    tcsetattr(tty, TCSADRAIN, &saved);
+    ForgetTerminal();
+  }
   EchoAnswer(tty, answered, key);
   return answered;
 }
@@ -62,11 +63,11 @@ bool AskWithoutTerminal(std::string_view question, char& key) {
   return answered;
 }
 
-}  // namespace
-
 std::string OverwriteQuestion(std::string_view fullName) {
   return "\n\"" + std::string(fullName) + "\" exists.  Overwrite it? (Y/N) ";
 }
+
+}  // namespace
 
 void ConfirmOverwrite(std::string_view fullName) {
   const std::string question = OverwriteQuestion(fullName);

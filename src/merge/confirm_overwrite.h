@@ -1,10 +1,7 @@
 #pragma once
 // The question asked before an existing file is overwritten.
 
-#include <string>
 #include <string_view>
-
-std::string OverwriteQuestion(std::string_view fullName);
 
 // Returns when the user answers Y; any other answer ends the program with exit
 // code 0 before anything has been created or changed.

@@ -20,8 +20,8 @@ struct TerminalRun {
   bool terminalRestored = false;
 };
 
-// Reads what the program shows until `until` appears (or, when empty, until
-// the program has closed the terminal); gives up after five seconds.
+// Reads what the program shows until `until` appears, or until the program
+// has closed the terminal; gives up after five seconds.
 void ReadScreen(int terminal, std::string& screen, const std::string& until) {
   for (int waited = 0; waited < 5000; waited += 10) {
     if (!until.empty() && screen.find(until) != std::string::npos) return;
@@ -49,8 +49,8 @@ TerminalRun AnswerOnTerminal(const std::vector<std::string>& arguments, const st
     ExecTwyne(arguments);
   }
   ReadScreen(terminal, run.screen, "(Y/N) ");
-  if (write(terminal, keys.data(), keys.size()) < 0) {
-    // The program has ended without asking; the screen says so.
+  if (!keys.empty() && write(terminal, keys.data(), keys.size()) < 0) {
+    ADD_FAILURE() << "cannot type on the terminal";
   }
   ReadScreen(terminal, run.screen, "");
   int status = 0;
@@ -97,7 +97,7 @@ TEST_F(OverwriteQuestion, AnyOtherKeyChangesNothing) {
 }
 
 TEST_F(OverwriteQuestion, IsAskedOnTheTerminalWhenStandardOutputIsRedirected) {
-  const TerminalRun run = AnswerOnTerminal({"a", "b", "a"}, dir.path, "Y", dir / "shown.txt");
+  const TerminalRun run = AnswerOnTerminal({"a", "b", "a"}, dir.path, "", dir / "shown.txt");
   EXPECT_EQ(run.exitCode, 9);  // refused before any question: the report goes to the file
   EXPECT_EQ(run.screen, "");
   EXPECT_NE(ReadFile(dir / "shown.txt").find("Aborting - "), std::string::npos);
