@@ -1,0 +1,8 @@
+#pragma once
+// The question asked before an existing file is overwritten.
+
+#include <string_view>
+
+// Returns when the user answers Y; any other answer ends the program with exit
+// code 0 before anything has been created or changed.
+void ConfirmOverwrite(std::string_view fullName);

@@ -1,0 +1,38 @@
+#pragma once
+// A key kept across reads: the last key written, or an upper-cased key. It
+// grows to the longest key and keeps copySlack spare bytes for CopyBlocks.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "block_copy.h"
+
+struct KeyBuffer {
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;
+  size_t capacity = 0;
+};
+
+void ReserveKey(KeyBuffer& key, size_t size);
+
+inline std::string_view KeyText(const KeyBuffer& key) { return {key.bytes.get(), key.size}; }
+
+// text must have copySlack bytes to spare after it, as lines in a reader's
+// buffer and other keys do.
+inline void CopyKey(KeyBuffer& key, std::string_view text) {
+  if (!key.bytes || text.size() > key.capacity) ReserveKey(key, text.size());
+  CopyBlocks(key.bytes.get(), text.data(), text.size());
+  key.size = text.size();
+}
+
+// Only a-z are folded; every other byte stays as it is.
+inline char UpperCaseLetter(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+inline void UpperCaseKey(KeyBuffer& key, std::string_view text) {
+  if (!key.bytes || text.size() > key.capacity) ReserveKey(key, text.size());
+  for (size_t i = 0; i < text.size(); ++i) key.bytes[i] = UpperCaseLetter(text[i]);
+  key.size = text.size();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Reads a list line by line through one large buffer: each line is a view into
+// the buffer, valid until the next ReadLine on the same reader, and followed
+// by at least copySlack readable bytes. The buffer grows only when one line
+// does not fit, so memory follows the longest line.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "line_scan.h"
+
+// The first line end met, which decides the line end of the merged list.
+enum class LineEnd { None, CrLf, Lf };
+
+struct LineReader {
+  int fd = -1;
+  std::unique_ptr<char[]> buffer;     // capacity bytes and spare ones after them
+  std::unique_ptr<uint64_t[]> marks;  // the line breaks in the buffer
+  size_t capacity = 0;
+  size_t begin = 0;  // unread bytes are buffer[begin, end)
+  size_t end = 0;
+  bool sourceEnded = false;  // read() has reported the end of the file
+  bool exhausted = false;    // no line follows
+  bool endMarkMet = false;   // a Ctrl-Z ended the list
+  bool skipLf = false;       // the last line ended with CR, whose LF may follow
+  LineEnd firstLineEnd = LineEnd::None;
+};
+
+constexpr size_t readBufferSize = 64 * 1024;
+
+LineReader OpenLineReader(int fd, size_t bufferSize = readBufferSize);
+
+// The line before the CR or LF at offset lineBreak; a CR takes its LF along.
+inline void CutLine(LineReader& r, size_t lineBreak, std::string_view& line) {
+  line = std::string_view(r.buffer.get() + r.begin, lineBreak - r.begin);
+  r.begin = lineBreak + 1;
+  if (r.buffer[lineBreak] != carriageReturn) return;
+  if (r.begin == r.end) {
+    r.skipLf = true;
+  } else if (r.buffer[r.begin] == lineFeed) {
+    ++r.begin;
+  }
+}
+
+// ReadLine for everything but a whole line already in the buffer: refills, the
+// end of the list, Ctrl-Z and the first line end.
+bool ReadLineSlowly(LineReader& reader, std::string_view& line);
+
+// The next line without its line end; false at the end of the list. CR LF, a
+// lone CR and a lone LF each end a line; Ctrl-Z or the end of the file ends
+// the list, and an unended last line still counts.
+inline bool ReadLine(LineReader& r, std::string_view& line) {
+  if (r.exhausted || r.skipLf || r.firstLineEnd == LineEnd::None) return ReadLineSlowly(r, line);
+  const size_t lineBreak = NextLineBreak(r.marks.get(), r.begin, r.end);
+  if (lineBreak == r.end || r.buffer[lineBreak] == endOfFileMark) return ReadLineSlowly(r, line);
+  CutLine(r, lineBreak, line);
+  return true;
+}
+
+// After the list has been read to its end: whether the file holds anything
+// after its Ctrl-Z other than further Ctrl-Z bytes.
+bool HasDataAfterEndMark(LineReader& reader);

@@ -1,0 +1,92 @@
+#include "merge_lists.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void Advance(MergeState& state, MergeInput& input) {
+  input.live = ReadLine(input.reader, input.line);
+  if (!input.live) return;
+  if (state.request->caseSensitive) {
+    input.key = input.line;
+  } else {
+    UpperCaseKey(input.upperKey, input.line);
+    input.key = KeyText(input.upperKey);
+  }
+}
+
+bool IsNewKey(const MergeState& state, std::string_view key) {
+  return !state.anythingWritten || key != KeyText(state.lastKey);
+}
+
+void RememberKey(MergeState& state, std::string_view key) {
+  CopyKey(state.lastKey, key);
+  state.anythingWritten = true;
+}
+
+void TakeLine(MergeState& state, MergeInput& input) {
+  if (IsNewKey(state, input.key)) {
+    RememberKey(state, input.key);
+    WriteLine(state.output, input.line);
+  } else if (!state.request->discardDuplicates) {
+    WriteLine(state.output, input.line);
+  }
+  Advance(state, input);
+}
+
+// DOS lists stay DOS lists and Unix lists stay Unix lists: file 1's first line
+// end decides, or file 2's when file 1 has none.
+std::string_view OutputLineEnd(const MergeState& state) {
+  LineEnd first = state.input1.reader.firstLineEnd;
+  if (first == LineEnd::None) first = state.input2.reader.firstLineEnd;
+  return first == LineEnd::Lf ? "\n" : "\r\n";
+}
+
+}  // namespace
+
+MergeState StartMerge(int fd1, int fd2, int outputFd) {
+  MergeState state;
+  state.input1.reader = OpenLineReader(fd1);
+  if (fd2 >= 0) state.input2.reader = OpenLineReader(fd2);
+  state.output = OpenOutputWriter(outputFd);
+  return state;
+}
+
+void TakeFirst(MergeState& state) { TakeLine(state, state.input1); }
+
+void TakeSecond(MergeState& state) { TakeLine(state, state.input2); }
+
+void TakeBoth(MergeState& state) {
+  const bool keep = !state.request->discardDuplicates;
+  if (IsNewKey(state, state.input1.key)) {
+    RememberKey(state, state.input1.key);
+    WriteLine(state.output, state.input1.line);
+    if (keep) WriteLine(state.output, state.input2.line);
+  } else if (keep) {
+    WriteLine(state.output, state.input1.line);
+    WriteLine(state.output, state.input2.line);
+  }
+  Advance(state, state.input1);
+  Advance(state, state.input2);
+}
+
+void MergeLists(const MergeRequest& request, MergeState& state) {
+  state.request = &request;
+  Advance(state, state.input1);
+  if (request.fileNameCount >= 2) Advance(state, state.input2);
+  SetLineEnd(state.output, OutputLineEnd(state));
+
+  while (state.input1.live && state.input2.live) {
+    const int order = CompareKeys(state.input1.key, state.input2.key);
+    if (order == 0) {
+      TakeBoth(state);
+    } else {
+      // Chosen without a branch: which input comes next is as good as random.
+      const bool first = (order < 0) == request.ascending;
+      TakeLine(state, first ? state.input1 : state.input2);
+    }
+  }
+  while (state.input1.live) TakeFirst(state);
+  while (state.input2.live) TakeSecond(state);
+}

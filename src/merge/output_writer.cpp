@@ -1,0 +1,75 @@
+#include "output_writer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+#include "block_copy.h"
+#include "runtime_error.h"
+
+namespace {
+
+std::unique_ptr<char[]> NewBuffer(size_t capacity) {
+  return std::make_unique_for_overwrite<char[]>(capacity + copySlack);
+}
+
+// The full buffer goes to the writing thread; the merge goes on in the other.
+void HandOver(OutputWriter& w) {
+  if (!w.behind) {
+    w.behind = std::make_unique<WriteBehind>();
+    StartWriteBehind(*w.behind, w.fd);
+    w.spare = NewBuffer(w.capacity);
+  } else {
+    WaitForWriteBehind(*w.behind);
+  }
+  std::swap(w.buffer, w.spare);
+  WriteBehindAsync(*w.behind, w.spare.get(), w.used);
+  w.used = 0;
+}
+
+void Put(OutputWriter& w, std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (w.used == w.capacity) HandOver(w);
+    const size_t part = std::min(bytes.size(), w.capacity - w.used);
+    std::memcpy(w.buffer.get() + w.used, bytes.data(), part);
+    w.used += part;
+    bytes.remove_prefix(part);
+  }
+}
+
+}  // namespace
+
+OutputWriter OpenOutputWriter(int fd, size_t bufferSize) {
+  OutputWriter writer;
+  writer.fd = fd;
+  writer.capacity = bufferSize;
+  writer.buffer = NewBuffer(bufferSize);
+  return writer;
+}
+
+void SetLineEnd(OutputWriter& w, std::string_view lineEnd) {
+  std::memcpy(w.lineEnd, lineEnd.data(), lineEnd.size());
+  w.lineEndSize = lineEnd.size();
+}
+
+// Both copies may write past the line's end, into the spare bytes of the
+// buffer or over bytes that the next line writes again.
+void WriteLine(OutputWriter& w, std::string_view line) {
+  if (line.size() + sizeof w.lineEnd <= w.capacity - w.used) {
+    char* out = w.buffer.get() + w.used;
+    CopyBlocks(out, line.data(), line.size());
+    std::memcpy(out + line.size(), w.lineEnd, sizeof w.lineEnd);
+    w.used += line.size() + w.lineEndSize;
+    return;
+  }
+  Put(w, line);
+  Put(w, std::string_view(w.lineEnd, w.lineEndSize));
+}
+
+void FlushOutput(OutputWriter& w) {
+  if (w.behind) WaitForWriteBehind(*w.behind);
+  const int error = WriteAllBytes(w.fd, w.buffer.get(), w.used);
+  if (error >= 0) RuntimeError(error, Activity::Writing, "write of output");
+  w.used = 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Writes the merged list through two large buffers: while one is written by
+// a thread of its own, the merge fills the other.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "write_behind.h"
+
+struct OutputWriter {
+  int fd = -1;
+  std::unique_ptr<char[]> buffer;  // being filled
+  std::unique_ptr<char[]> spare;   // being written, once the first one is full
+  std::unique_ptr<WriteBehind> behind;  // started for lists of more than one buffer
+  size_t capacity = 0;
+  size_t used = 0;
+  char lineEnd[2] = {'\r', '\n'};
+  size_t lineEndSize = 2;
+};
+
+constexpr size_t writeBufferSize = 256 * 1024;
+
+OutputWriter OpenOutputWriter(int fd, size_t bufferSize = writeBufferSize);
+
+// "\r\n" or "\n".
+void SetLineEnd(OutputWriter& writer, std::string_view lineEnd);
+
+// Writes line followed by the writer's line end. line must have copySlack
+// readable bytes after it, as the lines of a LineReader have.
+void WriteLine(OutputWriter& writer, std::string_view line);
+
+// Hands everything buffered to the system and waits until it is written.
+void FlushOutput(OutputWriter& writer);

@@ -1,0 +1,52 @@
+#include "report_error.h"
+
+#include <cstdlib>
+
+#include "interrupts.h"
+#include "message_output.h"
+
+namespace {
+
+std::string Quoted(std::string_view name, std::string_view ending) {
+  return "Aborting - \"" + std::string(name) + "\"" + std::string(ending);
+}
+
+// The file a one- or two-name run would replace: the last name given.
+const std::string& ReplacedFile(const MergeRequest& request) {
+  return request.fileNames[request.fileNameCount - 1];
+}
+
+std::string MessageLines(const MergeRequest& request) {
+  const auto& names = request.fileNames;
+  switch (request.errorCode) {
+    case 1: return Quoted(names[0], " not found.") + "\n";
+    case 2: return Quoted(names[1], " not found.") + "\n";
+    case 3:
+      // The second dash stands under the dash of "Aborting - ".
+      return Quoted(names[0], " not found.") + "\n" +
+             "         - \"" + names[1] + "\" not found.\n";
+    case 4: return "Aborting - too many parameters on the command line.\n";
+    case 5: return "Aborting - incorrect use of parameters and/or options.\n";
+    case 6: return "Aborting - no filename specified.\n";
+    case 7: return "Aborting - there is a maximum of three filenames.\n";
+    case 8: return Quoted(request.badOption, " is not a valid option.") + "\n";
+    case 9: return Quoted(names[2], " is named as an input and as the output.") + "\n";
+    case 10: return Quoted(names[2], " already exists; move it away and try again.") + "\n";
+    case 11:
+      return Quoted(ReplacedFile(request),
+                    " has data after its end-of-file mark (Ctrl-Z); nothing was replaced.") + "\n";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string ErrorReport(const MergeRequest& request) {
+  return "\n" + MessageLines(request) + "\nFor help, enter TWYNE without any parameters.\n";
+}
+
+void ReportError(const MergeRequest& request) {
+  RemoveScratchFile();
+  WriteMessage(ErrorReport(request));
+  std::exit(request.errorCode);
+}

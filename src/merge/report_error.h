@@ -1,0 +1,13 @@
+#pragma once
+// The "Aborting - " report of a refused run, and its exit code.
+
+#include <string>
+
+#include "merge_request.h"
+
+// The report's text for request.errorCode (1-11), lines ending in LF.
+std::string ErrorReport(const MergeRequest& request);
+
+// Prints the report, removes a temporary file of this run and exits with
+// request.errorCode.
+[[noreturn]] void ReportError(const MergeRequest& request);

@@ -1,0 +1,14 @@
+#pragma once
+// Fatal input/output failures: "Runtime error NNN at PLACE." and exit code NNN,
+// with the error numbers that batch files written for the DOS program test.
+
+#include <string_view>
+
+enum class Activity { Opening, Reading, Writing, Other };
+
+// The exit code for a system error met while doing activity; error 0 stands
+// for a write that was cut short.
+int RuntimeErrorNumber(int error, Activity activity);
+
+// Removes this run's temporary file, reports and ends the program.
+[[noreturn]] void RuntimeError(int error, Activity activity, std::string_view place);

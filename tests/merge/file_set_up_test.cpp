@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "full_path.h"
+#include "runtime_error.h"
+#include "set_up_files.h"
+
+namespace {
+
+TEST(FullPath, ResolvesDotsByTheTextAndKeepsTheCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"List.TXT", "/home/Me/List.TXT"},
+      {"./a/../b.txt", "/home/Me/b.txt"},
+      {"../../../x", "/x"},
+      {"/data//Lists/./a", "/data/Lists/a"},
+      {"sub/", "/home/Me/sub"},
+      {"/", "/"},
+  };
+  for (const auto& [name, full] : cases) EXPECT_EQ(FullPath(name, "/home/Me"), full) << name;
+}
+
+TEST(TempFilePath, LiesBesideTheFileItReplaces) {
+  EXPECT_EQ(TempFilePath("/data/Lists/a.txt"), "/data/Lists/#temp_m#.$$$");
+  EXPECT_EQ(TempFilePath("/a.txt"), "/#temp_m#.$$$");
+}
+
+TEST(RuntimeErrorNumber, KeepsTheNumbersBatchFilesTest) {
+  struct Case {
+    int error;
+    Activity activity;
+    int number;
+  };
+  const Case cases[] = {
+      {ENOENT, Activity::Opening, 3},  {ENOTDIR, Activity::Opening, 3},
+      {ENOENT, Activity::Other, 5},    {EMFILE, Activity::Opening, 4},
+      {ENFILE, Activity::Writing, 4},  {EACCES, Activity::Opening, 5},
+      {EPERM, Activity::Other, 5},     {EROFS, Activity::Opening, 5},
+      {ETXTBSY, Activity::Opening, 5}, {EISDIR, Activity::Opening, 5},
+      {EXDEV, Activity::Other, 17},    {ENOSPC, Activity::Writing, 101},
+      {EDQUOT, Activity::Writing, 101}, {EFBIG, Activity::Writing, 101},
+      {0, Activity::Writing, 101},     {EIO, Activity::Reading, 100},
+      {EIO, Activity::Writing, 101},   {EIO, Activity::Other, 5},
+      {EBUSY, Activity::Opening, 5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RuntimeErrorNumber(c.error, c.activity), c.number) << "errno " << c.error;
+  }
+}
+
+TEST(FileCanBeRead, OpensFilesButNotDirectoriesOrMissingNames) {
+  char directory[] = "/tmp/twyne-setup-XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  const std::string file = std::string(directory) + "/list";
+  close(open(file.c_str(), O_WRONLY | O_CREAT, 0644));
+
+  const int fd = FileCanBeRead(file);
+  EXPECT_GE(fd, 0);
+  close(fd);
+  EXPECT_EQ(FileCanBeRead(directory), -1);
+  EXPECT_EQ(FileCanBeRead(file + "-missing"), -1);
+  EXPECT_EQ(FileCanBeRead(file + "/below-a-file"), -1);
+
+  unlink(file.c_str());
+  rmdir(directory);
+}
+
+}  // namespace

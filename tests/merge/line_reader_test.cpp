@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "line_reader.h"
+#include "memory_file.h"
+
+namespace {
+
+struct ReadCase {
+  std::string contents;
+  std::vector<std::string> lines;
+  LineEnd firstLineEnd;
+  bool dataAfterEndMark = false;
+};
+
+const ReadCase readCases[] = {
+    {"", {}, LineEnd::None},
+    {"a\r\nb\r\n", {"a", "b"}, LineEnd::CrLf},
+    {"a\rb\rc", {"a", "b", "c"}, LineEnd::CrLf},
+    {"a\nb\n", {"a", "b"}, LineEnd::Lf},
+    {"a\r\n\nb\r\rc\n\r", {"a", "", "b", "", "c", ""}, LineEnd::CrLf},
+    {"\n\n", {"", ""}, LineEnd::Lf},
+    {"last line unended", {"last line unended"}, LineEnd::None},
+    {"a\r\nb\x1a" "c\r\n", {"a", "b"}, LineEnd::CrLf, true},
+    {"a\n\x1a\x1a\x1a", {"a"}, LineEnd::Lf},
+    {"\x1a\n", {}, LineEnd::None, true},
+    {"a\x1a", {"a"}, LineEnd::None},
+    {"tab\tand \x7f\xff bytes\r\n", {"tab\tand \x7f\xff bytes"}, LineEnd::CrLf},
+    {std::string(300, 'x') + "\r\n" + std::string(70, 'y'),
+     {std::string(300, 'x'), std::string(70, 'y')}, LineEnd::CrLf},
+};
+
+// Small buffers put line ends, CR LF pairs and Ctrl-Z on every possible
+// boundary between reads, and make long lines grow the buffer.
+TEST(ReadLine, SplitsListsAtEveryKindOfLineEndWhateverTheBufferSize) {
+  for (const ReadCase& c : readCases) {
+    for (size_t bufferSize : {1, 2, 3, 5, 64, 100, 4096}) {
+      SCOPED_TRACE(testing::Message() << testing::PrintToString(c.contents) << " buffer "
+                                      << bufferSize);
+      const int fd = MemoryFile(c.contents);
+      LineReader reader = OpenLineReader(fd, bufferSize);
+      std::vector<std::string> lines;
+      for (std::string_view line; ReadLine(reader, line);) lines.emplace_back(line);
+      EXPECT_EQ(lines, c.lines);
+      EXPECT_EQ(reader.firstLineEnd, c.firstLineEnd);
+      EXPECT_EQ(HasDataAfterEndMark(reader), c.dataAfterEndMark);
+      close(fd);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "twyne_process.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "memory_file.h"
+
+namespace {
+
+[[noreturn]] void BecomeTwyne(const std::vector<std::string>& arguments,
+                              const std::string& directory, const RunOptions& options, int in,
+                              int out, int err) {
+  setsid();  // no controlling terminal: the overwrite question uses the standard files
+  dup2(in, STDIN_FILENO);
+  dup2(out, STDOUT_FILENO);
+  dup2(err, STDERR_FILENO);
+  close_range(3, ~0U, 0);  // twyne gets only the three standard files
+  if (chdir(directory.c_str()) != 0) _exit(126);
+  setenv("LC_ALL", options.locale.c_str(), 1);
+  if (options.fileLimit > 0) {
+    const rlimit limit{static_cast<rlim_t>(options.fileLimit), static_cast<rlim_t>(options.fileLimit)};
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+  ExecTwyne(arguments);
+}
+
+}  // namespace
+
+void ExecTwyne(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(TWYNE_PROGRAM)};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  execv(TWYNE_PROGRAM, argv.data());
+  _exit(127);
+}
+
+StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::string& directory,
+                        const RunOptions& options) {
+  StartedTwyne started;
+  const int in = MemoryFile(options.input);
+  started.out = MemoryFile("");
+  started.err = MemoryFile("");
+  started.pid = fork();
+  if (started.pid == 0) BecomeTwyne(arguments, directory, options, in, started.out, started.err);
+  close(in);
+  return started;
+}
+
+TwyneRun FinishTwyne(const StartedTwyne& started) {
+  TwyneRun run;
+  int status = 0;
+  waitpid(started.pid, &status, 0);
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  run.out = MemoryFileContents(started.out);
+  run.err = MemoryFileContents(started.err);
+  close(started.out);
+  close(started.err);
+  return run;
+}
+
+TwyneRun RunTwyne(const std::vector<std::string>& arguments, const std::string& directory,
+                  const RunOptions& options) {
+  return FinishTwyne(StartTwyne(arguments, directory, options));
+}
+
+TempDirectory::TempDirectory() {
+  char name[] = "/tmp/twyne-test-XXXXXX";
+  path = mkdtemp(name);
+}
+
+TempDirectory::~TempDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+void WriteFile(const std::string& path, const std::string& contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+bool Exists(const std::string& path) {
+  struct stat status;
+  return lstat(path.c_str(), &status) == 0;
+}
+
+std::vector<std::string> DirectoryEntries(const std::string& path) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}

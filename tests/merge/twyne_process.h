@@ -1,0 +1,66 @@
+#pragma once
+// Runs the built twyne as a user would, without a controlling terminal, and
+// looks at the files it leaves.
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+struct TwyneRun {
+  int exitCode = -1;  // -1 when a signal ended it
+  int signal = 0;
+  std::string out;
+  std::string err;
+};
+
+struct RunOptions {
+  std::string input;        // standard input; empty means end of input at once
+  std::string locale = "C";
+  int fileLimit = 0;        // open files allowed, when not 0
+};
+
+inline RunOptions Answering(std::string input) {
+  RunOptions options;
+  options.input = std::move(input);
+  return options;
+}
+
+inline RunOptions InLocale(std::string locale) {
+  RunOptions options;
+  options.locale = std::move(locale);
+  return options;
+}
+
+inline RunOptions WithFileLimit(int files) {
+  RunOptions options;
+  options.fileLimit = files;
+  return options;
+}
+
+struct StartedTwyne {
+  pid_t pid = -1;
+  int out = -1;
+  int err = -1;
+};
+
+// In a child process: becomes the program, never returns.
+[[noreturn]] void ExecTwyne(const std::vector<std::string>& arguments);
+
+StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::string& directory,
+                        const RunOptions& options = {});
+TwyneRun FinishTwyne(const StartedTwyne& started);
+TwyneRun RunTwyne(const std::vector<std::string>& arguments, const std::string& directory,
+                  const RunOptions& options = {});
+
+// A fresh directory, removed with everything in it at the end of the test.
+struct TempDirectory {
+  std::string path;
+  TempDirectory();
+  ~TempDirectory();
+  std::string operator/(const std::string& name) const { return path + "/" + name; }
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& contents);
+bool Exists(const std::string& path);
+std::vector<std::string> DirectoryEntries(const std::string& path);  // sorted

@@ -1,0 +1,249 @@
+// Runs of the built program: exit codes, messages and the files left behind.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "twyne_process.h"
+#include "usage_screen.h"
+
+namespace {
+
+const std::string helpLine = "\nFor help, enter TWYNE without any parameters.\n";
+const std::string tempName = "#temp_m#.$$$";
+
+std::string Question(const std::string& path) {
+  return "\n\"" + path + "\" exists.  Overwrite it? (Y/N) ";
+}
+
+class TwyneRuns : public testing::Test {
+ protected:
+  TempDirectory dir;
+
+  TwyneRun Run(const std::vector<std::string>& arguments, const RunOptions& options = {}) {
+    return RunTwyne(arguments, dir.path, options);
+  }
+  std::string Path(const std::string& name) const { return dir / name; }
+  void Write(const std::string& name, const std::string& contents) { WriteFile(Path(name), contents); }
+  std::string Read(const std::string& name) const { return ReadFile(Path(name)); }
+};
+
+TEST_F(TwyneRuns, WithoutParametersShowsTheUsageScreenInTheLocalesCharacterSet) {
+  const TwyneRun plain = Run({});
+  EXPECT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(plain.out, UsageScreen(false));
+  const TwyneRun blanks = Run({" ", ""}, InLocale("C.UTF-8"));
+  EXPECT_EQ(blanks.exitCode, 0);
+  EXPECT_EQ(blanks.out, UsageScreen(true));
+}
+
+TEST_F(TwyneRuns, RefusedCommandLinesReportTheirCodeAndCreateNothing) {
+  Write("f", "a\r\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string lines;
+  };
+  const Case cases[] = {
+      {{"missing"}, 1, "Aborting - \"" + Path("missing") + "\" not found.\n"},
+      {{"f", "missing", "out"}, 2, "Aborting - \"" + Path("missing") + "\" not found.\n"},
+      {{"m1", "m2"}, 3, "Aborting - \"" + Path("m1") + "\" not found.\n         - \"" +
+                           Path("m2") + "\" not found.\n"},
+      {{"a", "b", "c", "d", "e", "f"}, 4, "Aborting - too many parameters on the command line.\n"},
+      {{"f", "/c", "/d", "/k"}, 5, "Aborting - incorrect use of parameters and/or options.\n"},
+      {{"/K"}, 6, "Aborting - no filename specified.\n"},
+      {{"a", "b", "c", "d"}, 7, "Aborting - there is a maximum of three filenames.\n"},
+      {{"f", "/q"}, 8, "Aborting - \"/Q\" is not a valid option.\n"},
+      {{"f", "."}, 2, "Aborting - \"" + dir.path + "\" not found.\n"},  // a directory is no list
+  };
+  for (const Case& c : cases) {
+    const TwyneRun run = Run(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.lines;
+    EXPECT_EQ(run.out, "\n" + c.lines + helpLine);
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_EQ(DirectoryEntries(dir.path), std::vector<std::string>{"f"});
+}
+
+TEST_F(TwyneRuns, ThreeNamesWriteANewFileWithoutAQuestion) {
+  Write("a", "apple\r\ncherry\r\n");
+  Write("b", "banana\r\ncherry\r\n");
+  const TwyneRun run = Run({"a", "/k", "b", "merged"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out + run.err, "");
+  EXPECT_EQ(Read("merged"), "apple\r\nbanana\r\ncherry\r\ncherry\r\n");
+  EXPECT_EQ(Read("a"), "apple\r\ncherry\r\n");
+  EXPECT_EQ(Read("b"), "banana\r\ncherry\r\n");
+}
+
+TEST_F(TwyneRuns, AnExistingOutputIsOverwrittenOnlyAfterAYes) {
+  Write("a", "a\n");
+  Write("b", "b\n");
+  for (const char* answer : {"n", "", "\x1b"}) {
+    Write("out", "old\n");
+    const TwyneRun run = Run({"a", "b", "out"}, Answering(answer));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err.substr(0, Question(Path("out")).size()), Question(Path("out")));
+    EXPECT_EQ(Read("out"), "old\n");
+  }
+  const TwyneRun yes = Run({"a", "b", "out"}, Answering("y"));
+  EXPECT_EQ(yes.exitCode, 0);
+  EXPECT_EQ(yes.out, "");
+  EXPECT_EQ(yes.err, Question(Path("out")) + "y\n");
+  EXPECT_EQ(Read("out"), "a\nb\n");
+}
+
+TEST_F(TwyneRuns, AnEmptyMergeDeletesTheOutputAndLeavesAReplacedFileAlone) {
+  Write("a", "");
+  Write("b", "\x1a");
+  Write("out", "old\n");
+  EXPECT_EQ(Run({"a", "b", "out"}, Answering("Y")).exitCode, 0);
+  EXPECT_FALSE(Exists(Path("out")));
+  EXPECT_EQ(Run({"a", "b"}, Answering("y")).exitCode, 0);
+  EXPECT_EQ(Read("b"), "\x1a");
+  EXPECT_EQ(DirectoryEntries(dir.path), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(TwyneRuns, TwoNamesReplaceTheSecondKeepingItsPermissions) {
+  Write("a", "apple\nfig\n");
+  Write("b", "banana\nfig\n");
+  chmod(Path("b").c_str(), 0640);
+  const TwyneRun no = Run({"a", "b"}, Answering("N"));
+  EXPECT_EQ(no.exitCode, 0);
+  EXPECT_EQ(no.err, Question(Path("b")) + "N\n");
+  EXPECT_EQ(Read("b"), "banana\nfig\n");
+
+  const TwyneRun yes = Run({"a", "b"}, Answering("y"));
+  EXPECT_EQ(yes.exitCode, 0);
+  EXPECT_EQ(Read("b"), "apple\nbanana\nfig\n");
+  EXPECT_EQ(Read("a"), "apple\nfig\n");
+  struct stat status;
+  stat(Path("b").c_str(), &status);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(DirectoryEntries(dir.path), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(TwyneRuns, OneNameRemovesRepeatsInPlaceAndNamesTheFileByItsFullPath) {
+  mkdir(Path("sub").c_str(), 0755);
+  Write("List.txt", "a\r\na\r\nB\r\nb\r\n");
+  const TwyneRun run = Run({"sub/../List.txt", "/C"}, Answering("y"));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, Question(Path("List.txt")) + "y\n");
+  EXPECT_EQ(Read("List.txt"), "a\r\nB\r\n");
+}
+
+TEST_F(TwyneRuns, AnOutputThatIsAnInputIsRefusedBeforeTheQuestion) {
+  Write("a", "a\n");
+  Write("b", "b\n");
+  symlink("a", Path("link").c_str());
+  const TwyneRun run = Run({"a", "b", "link"}, Answering("y"));
+  EXPECT_EQ(run.exitCode, 9);
+  EXPECT_EQ(run.out, "\nAborting - \"" + Path("link") + "\" is named as an input and as the output.\n" + helpLine);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Read("a"), "a\n");
+  EXPECT_EQ(Run({"a", "b", "b"}, Answering("y")).exitCode, 9);
+  EXPECT_EQ(Read("b"), "b\n");
+}
+
+TEST_F(TwyneRuns, AnExistingTemporaryFileIsNeverReused) {
+  Write("a", "a\n");
+  Write("b", "b\n");
+  Write(tempName, "an earlier result\n");
+  const TwyneRun run = Run({"a", "b"}, Answering("y"));
+  EXPECT_EQ(run.exitCode, 10);
+  EXPECT_EQ(run.out, "\nAborting - \"" + Path(tempName) + "\" already exists; move it away and try again.\n" + helpLine);
+  EXPECT_EQ(Read(tempName), "an earlier result\n");
+  EXPECT_EQ(Read("b"), "b\n");
+
+  // Not even through a symbolic link to a file that does not exist yet.
+  unlink(Path(tempName).c_str());
+  symlink("target", Path(tempName).c_str());
+  EXPECT_EQ(Run({"a", "b"}, Answering("y")).exitCode, 10);
+  EXPECT_FALSE(Exists(Path("target")));
+}
+
+TEST_F(TwyneRuns, DataAfterCtrlZInTheReplacedFileStopsTheReplacement) {
+  Write("a", "a\r\n");
+  Write("b", "b\r\n\x1a" "c\r\n");
+  const TwyneRun run = Run({"a", "b"}, Answering("y"));
+  EXPECT_EQ(run.exitCode, 11);
+  EXPECT_EQ(run.out, "\nAborting - \"" + Path("b") + "\" has data after its end-of-file mark (Ctrl-Z); nothing was replaced.\n" + helpLine);
+  EXPECT_EQ(Read("b"), "b\r\n\x1a" "c\r\n");
+  EXPECT_EQ(DirectoryEntries(dir.path), (std::vector<std::string>{"a", "b"}));
+
+  Write("b", "b\r\n\x1a\x1a");  // only more end marks: replaced
+  EXPECT_EQ(Run({"a", "b"}, Answering("y")).exitCode, 0);
+  EXPECT_EQ(Read("b"), "a\r\nb\r\n");
+}
+
+TEST_F(TwyneRuns, InputOutputFailuresEndWithTheSystemsNumber) {
+  Write("a", "a\n");
+  Write("b", "b\n");
+  mkdir(Path("directory").c_str(), 0755);
+  struct Case {
+    std::vector<std::string> arguments;
+    RunOptions options;
+    int exitCode;
+    std::string report;
+  };
+  const Case cases[] = {
+      {{"a", "b", "/dev/full"}, Answering("y"), 101, "write of output"},
+      {{"a", "b", "no/such/dir"}, {}, 3, "creation of output"},
+      {{"a", "b", "directory"}, Answering("y"), 5, "creation of output"},
+      {{"a", "b", "new"}, WithFileLimit(5), 4, "creation of output"},
+      {{"/proc/self/mem", "b", "new"}, {}, 100, "read of input"},
+  };
+  for (const Case& c : cases) {
+    const TwyneRun run = Run(c.arguments, c.options);
+    char number[8];
+    snprintf(number, sizeof number, "%03d", c.exitCode);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.report;
+    EXPECT_EQ(run.out, "Runtime error " + std::string(number) + " at " + c.report + ".\n");
+  }
+}
+
+// A tmpfs too small for the input and its replacement.
+TEST_F(TwyneRuns, AFullDiskLeavesTheInputAsItWasAndNoTemporaryFile) {
+  const std::string disk = Path("disk");
+  mkdir(disk.c_str(), 0755);
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+    GTEST_SKIP() << "a small tmpfs cannot be mounted here";
+  }
+  std::string list;
+  for (int i = 1000000; list.size() < 700000; ++i) list += std::to_string(i) + "\r\n";
+  WriteFile(disk + "/list", list);
+  const TwyneRun run = Run({"disk/list"}, Answering("y"));
+  const std::vector<std::string> left = DirectoryEntries(disk);
+  const std::string after = ReadFile(disk + "/list");
+  umount(disk.c_str());
+  EXPECT_EQ(run.exitCode, 101);
+  EXPECT_EQ(run.out, "Runtime error 101 at write of output.\n");
+  EXPECT_EQ(after, list);
+  EXPECT_EQ(left, std::vector<std::string>{"list"});
+}
+
+// The merge waits on a pipe that never delivers; an interrupt then must not
+// leave the temporary file behind to block the next run.
+TEST_F(TwyneRuns, AnInterruptRemovesTheTemporaryFile) {
+  const std::string pipe = Path("pipe");
+  mkfifo(pipe.c_str(), 0644);
+  Write("b", "b\n");
+  const StartedTwyne started = StartTwyne({"pipe", "b"}, dir.path, Answering("y"));
+  const int writer = open(pipe.c_str(), O_WRONLY);
+  for (int i = 0; i < 500 && !Exists(Path(tempName)); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(Exists(Path(tempName)));
+  kill(started.pid, SIGTERM);
+  const TwyneRun run = FinishTwyne(started);
+  close(writer);
+  EXPECT_EQ(run.signal, SIGTERM);
+  EXPECT_FALSE(Exists(Path(tempName)));
+  EXPECT_EQ(Read("b"), "b\n");
+}
+
+}  // namespace
