@@ -17,6 +17,9 @@ std::string PadLeftText(std::string_view text, int width, char fill);
 std::string TrimLeading(std::string_view text, std::string_view set);
 std::string TrimTrailing(std::string_view text, std::string_view set);
 
+// Console text is written with intensity added while this is set.
+extern bool ConsoleTextBright;
+
 void Beep();
 // A pause of milliseconds x DelayFactor.
 void Delay(int milliseconds);

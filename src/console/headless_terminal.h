@@ -22,6 +22,7 @@ struct HeadlessTerminal : Terminal {
   // Console text as lines; the last one is the line the cursor is on.
   std::vector<std::string> consoleLines{""};
   int consoleColumn = 0;
+  int colours = 16;
 
   void EnterFullScreen() override;
   void LeaveFullScreen() override;
@@ -34,6 +35,18 @@ struct HeadlessTerminal : Terminal {
   std::int64_t NowMilliseconds() override;
   void ConsoleWrite(std::string_view cp437Text, bool bright) override;
   void ConsoleEraseLines(int lines) override;
+  void ConsoleClearToLineEnd() override;
+  int ColourCount() override;
+};
+
+// A headless terminal bound to the toolkit with the console start-up done,
+// for the length of a test; the toolkit is unbound at the end of its scope.
+struct HeadlessConsole {
+  HeadlessTerminal terminal;
+  HeadlessConsole();
+  ~HeadlessConsole();
+  HeadlessConsole(const HeadlessConsole&) = delete;
+  HeadlessConsole& operator=(const HeadlessConsole&) = delete;
 };
 
 // Queues keys: text characters, or KeyCodes.

@@ -33,4 +33,9 @@ struct Terminal {
   // Erases the last `lines` console lines (the current one included) and
   // leaves the cursor in column 1 of the first of them.
   virtual void ConsoleEraseLines(int lines) = 0;
+  // Clears the console line from the cursor to its end; the cursor stays.
+  virtual void ConsoleClearToLineEnd() = 0;
+
+  // How many colours the terminal can show (0 when it has none).
+  virtual int ColourCount() = 0;
 };
