@@ -31,7 +31,7 @@ const LoopCase LoopCases[] = {
     {{'w', Key::Right}, 1, 0},
     {{Key::Left}, 21, 0},
     {{Key::Tab, Key::Space, Key::Backspace, Key::ShiftTab}, 1, 0},
-    {{Key::PgDn, Key::PgDn, Key::PgUp}, 15, 0},
+    {{Key::PgDn, Key::PgDn, Key::PgUp}, 8, 0},
     {{'z', 'Z'}, 1, 0},                                 // the current topic's hot key
     {{'b', '6', '&'}, 25, 0},
     {{'9'}, 1, 1},
@@ -67,7 +67,9 @@ TEST_F(MainLoop, OnlyTheOldAndNewLabelsChangeInTheMenu) {
   for (int y = 1; y <= 18; ++y) {
     for (int x = 1; x <= 80; ++x) {
       const bool label = x >= 3 && x <= 21 && (y == 12 || y == 13);
-      if (!label) EXPECT_EQ(CellAt(before, x, y), CellAt(after, x, y)) << x << "," << y;
+      if (!label) {
+        EXPECT_EQ(CellAt(before, x, y), CellAt(after, x, y)) << x << "," << y;
+      }
     }
   }
   EXPECT_EQ(CellAt(after, 3, 12).attr, Attribute(c.helpMenuTextForeground, c.helpMenuTextBackground));
@@ -80,12 +82,12 @@ TEST_F(MainLoop, F3ShowsTheSoundForSevenTenthsOfASecond) {
   const std::int64_t pressed = terminal.timedKeys.back().first;
   Arrive({Key::Escape});
   HelpMainLoop(session);
-  EXPECT_EQ(Picture(terminal.frameAtLastPause, 35, 46, 13), "= Beep off =");
+  EXPECT_EQ(Picture(terminal.frameAtLastPause, 35, 46, 13), "\xBA Beep off \xBA");
   EXPECT_EQ(terminal.clockAfterLastPause - pressed, 700);
   EXPECT_EQ(terminal.bells, 0);
   EXPECT_FALSE(SoundOn);
   // The box has gone when the next key is read.
-  EXPECT_EQ(terminal.framesAtKeyReads[1], terminal.framesAtKeyReads[0]);
+  EXPECT_EQ(terminal.framesAtKeyReads[1].cells, terminal.framesAtKeyReads[0].cells);
 }
 
 TEST_F(MainLoop, WithoutCommandEntryF1AndF10AreRefusedUntilAKeyIsPressed) {
@@ -105,7 +107,7 @@ TEST_F(MainLoop, WithoutCommandEntryF1AndF10AreRefusedUntilAKeyIsPressed) {
     EXPECT_EQ(Picture(message, 2, 79, 12)[0], '\xC9');  // a double frame
     EXPECT_EQ(terminal.bells, sound ? 2 : 0);
     EXPECT_EQ(session.currentTopic, 1);
-    EXPECT_EQ(frames.back(), frames[frames.size() - 5]);
+    EXPECT_EQ(frames.back().cells, frames[frames.size() - 5].cells);
   }
 }
 

@@ -80,6 +80,7 @@ const ColourCase ColourCases[] = {
 };
 
 TEST_F(HelpScreen, EachAreaInItsColours) {
+  session.banner = Banner;
   RunLoop({});
   const Screen& first = terminal.framesAtKeyReads[0];
   const ColourScheme& c = TheColourScheme;

@@ -26,7 +26,7 @@ struct RecordingTerminal : HeadlessTerminal {
 struct SessionTest : testing::Test {
   RecordingTerminal terminal;
   std::string commandLine;
-  HelpSession session{.commandLine = commandLine};
+  HelpSession session{.banner = "", .commandLine = commandLine};
 
   SessionTest();
   ~SessionTest() override;
