@@ -35,13 +35,17 @@ TEST_F(RunHelpTest, TheFarewellFollowsAnEmptyLine) {
 }
 
 struct QuestionCase {
-  const char* line;
+  std::string line;
   std::vector<KeyCode> answer;
-  const char* result;
+  std::string result;
   int bells;
 };
 
+// Wraps onto a second console line.
+const std::string LongLine = "TWYNE " + std::string(120, 'x');
+
 const QuestionCase QuestionCases[] = {
+    {LongLine, {'y'}, LongLine + " ", 0},
     {"  TWYNE a b c /K  ", {'x', 'y'}, "TWYNE a b c /K ", 1},
     {"TWYNE a b", {'Y'}, "TWYNE a b ", 0},
     {"TWYNE a b", {'n'}, "", 0},
@@ -57,7 +61,7 @@ TEST_F(RunHelpTest, TheClosingQuestionConfirmsOrDropsTheCommandLine) {
     terminal.consoleAtKeyReads.clear();
     for (KeyCode key : c.answer) Arrive({key});
     std::string line = c.line;
-    EXPECT_EQ(ConfirmCommandLine(line), *c.result != '\0') << c.line;
+    EXPECT_EQ(ConfirmCommandLine(line), !c.result.empty()) << c.line;
     EXPECT_EQ(line, c.result);
     EXPECT_EQ(terminal.bells, c.bells) << c.line;
     // The lines it used are gone and the cursor is back where it was.
