@@ -31,8 +31,8 @@ struct ColourScheme {
 static_assert(sizeof(ColourScheme) == 21);
 
 constexpr int ColourEntries = 21;
-// A colour table indexed 1..21 (index 0 unused), as the editor and the
-// mapping see it.
+// A colour table of entries 1..21, as the editor and the mapping see it;
+// reach entry n with Entry(table, n).
 using ColourTable = std::array<std::uint8_t, ColourEntries>;
 
 // Stored as initialised data inside the program file, so that its bytes in

@@ -1,0 +1,4 @@
+#include "help/print/print_channel.h"
+
+PrintChannel ThePrintChannel;
+bool OnScreen = true;
