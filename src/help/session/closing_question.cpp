@@ -1,35 +1,41 @@
 #include "help/session/closing_question.h"
 
-#include <algorithm>
-
 #include "console/console_services.h"
 #include "console/toolkit.h"
 
 namespace {
 
-constexpr int ConsoleWidth = 80;
+constexpr std::size_t WindowWidth = 80;
 
-// The lines the question used: its heading, the command line (wrapped at the
-// screen's width), the question itself and the line the answer moved to.
-int LinesUsed(const std::string& commandLine) {
-  const int commandLines = std::max<int>(1, (commandLine.size() + ConsoleWidth - 1) / ConsoleWidth);
-  return 1 + commandLines + 1 + 1;
+// The command line in rows of the question's 80-column window, so that the
+// rows it takes are known whatever the terminal's width.
+std::string InWindowRows(const std::string& commandLine, int& rows) {
+  std::string text;
+  rows = 0;
+  for (std::size_t at = 0; at < commandLine.size(); at += WindowWidth, ++rows) {
+    text += commandLine.substr(at, WindowWidth) + "\n";
+  }
+  return text;
 }
 
 void AskToRun(std::string& commandLine) {
   Terminal& terminal = BoundTerminal();
-  const int lines = LinesUsed(commandLine);
+  int commandRows = 0;
+  const std::string shown = InWindowRows(commandLine, commandRows);
   NormalCursor();
   ConsoleTextBright = true;
   terminal.ConsoleWrite("The \"command line\" contains:\n", ConsoleTextBright);
-  terminal.ConsoleWrite(commandLine + "\n", ConsoleTextBright);
-  if (AskYesNo("Do you want to run TWYNE", true)) {
+  terminal.ConsoleWrite(shown, ConsoleTextBright);
+  const bool yes = AskYesNo("Do you want to run TWYNE", true);
+  ConsoleTextBright = false;
+  if (yes) {
     commandLine += ' ';
   } else {
     commandLine.clear();
   }
-  ConsoleTextBright = false;
-  terminal.ConsoleEraseLines(lines);
+  // The heading, the command line, the question and the line the answer
+  // moved to.
+  terminal.ConsoleEraseLines(1 + commandRows + 2);
   HideCursor();
 }
 
