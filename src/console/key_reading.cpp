@@ -2,13 +2,6 @@
 
 bool ConsoleTextBright = false;
 
-void Beep() { BoundTerminal().Bell(); }
-
-void Delay(int milliseconds) {
-  PresentScreen();
-  BoundTerminal().Pause(milliseconds * DelayFactor);
-}
-
 namespace {
 KeyCode ToUpper(KeyCode k) { return k >= 'a' && k <= 'z' ? static_cast<KeyCode>(k - 'a' + 'A') : k; }
 

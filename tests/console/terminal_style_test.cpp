@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "console/terminal_style.h"
+
+namespace {
+TEST(TerminalStyle, PcColoursSwapBitsZeroAndTwoForAnsi) {
+  const int ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(AnsiColour(pc), ansi[pc]) << "PC colour " << pc;
+}
+
+TEST(TerminalStyle, ColourModes) {
+  EXPECT_EQ(ColourModeFor(256, true), ColourMode::Sixteen);
+  EXPECT_EQ(ColourModeFor(16, true), ColourMode::Sixteen);
+  EXPECT_EQ(ColourModeFor(8, true), ColourMode::Eight);
+  EXPECT_EQ(ColourModeFor(256, false), ColourMode::None);
+  EXPECT_EQ(ColourModeFor(2, true), ColourMode::None);
+}
+
+struct StyleCase {
+  std::uint8_t attribute;
+  ColourMode mode;
+  CellStyle style;
+};
+
+const StyleCase StyleCases[] = {
+    {0x1E, ColourMode::Sixteen, {.foreground = 11, .background = 4}},   // yellow on blue
+    {0x4F, ColourMode::Sixteen, {.foreground = 15, .background = 1}},   // white on red
+    {0x1E, ColourMode::Eight, {.foreground = 3, .background = 4, .bold = true}},
+    {0x07, ColourMode::Eight, {.foreground = 7, .background = 0}},
+    {0x08, ColourMode::Eight, {.foreground = 0, .background = 0, .bold = true}},
+    {0x9F, ColourMode::Sixteen, {.foreground = 15, .background = 4, .blink = true}},
+    {0x07, ColourMode::None, {}},
+    {0x0F, ColourMode::None, {.bold = true}},
+    {0x08, ColourMode::None, {.dim = true}},
+    {0x70, ColourMode::None, {.reverse = true}},
+    {0x7F, ColourMode::None, {.bold = true, .reverse = true}},
+    {0x00, ColourMode::None, {.blank = true}},
+    {0x77, ColourMode::None, {.reverse = true, .blank = true}},
+    {0x8F, ColourMode::None, {.bold = true, .blink = true}},
+};
+
+TEST(TerminalStyle, AttributesToStyles) {
+  for (const StyleCase& c : StyleCases) {
+    const CellStyle s = StyleOf(c.attribute, c.mode);
+    EXPECT_EQ(s, c.style) << "attribute " << int(c.attribute) << " mode " << int(c.mode) << ": fg " << s.foreground
+                          << " bg " << s.background << " bold " << s.bold << " dim " << s.dim << " reverse "
+                          << s.reverse << " blink " << s.blink << " blank " << s.blank;
+  }
+}
+}  // namespace
