@@ -41,9 +41,9 @@ const Transition Transitions[] = {
      {
       "  Syntax:  \"/^C[+]\" selects, \"/^C-\" cancels                DEFAULT = /^C+     ",
       "                                                           CTRL-C Enabled     ",
-      "  Result:  Lets ^BREAK or ^C abort a merge, whatever DOS BREAK is set to.     ",
-      "           ^C is looked for only once every 200 records, so the abort can     ",
-      "           take a moment to happen.                                           ",
+      "  Result:  ^BREAK or ^C aborts a merge, whatever DOS BREAK is set to; ^C is   ",
+      "           looked for every 200 records, so it may take a moment.             ",
+      "                                                                              ",
      },
      {
       "..***************************************************************************.",
@@ -57,7 +57,7 @@ const Transition Transitions[] = {
      {
       "  Syntax:  \"/C[+]\" selects, \"/C-\" cancels                  DEFAULT = /C-      ",
       "                                                           Case Sensitive     ",
-      "  Result:  The merge ignores case, so \"h\" and \"H\" are equal.                  ",
+      "  Result:  The merge ignores case (\"h\" equals \"H\").                           ",
       "                                                                              ",
       "                                                                              ",
      },
@@ -73,9 +73,9 @@ const Transition Transitions[] = {
      {
       "  Syntax:  \"/H\" or \"/?\" or \"?\"                                                ",
       "                                                                              ",
-      "  Result:  Shows this help, just as entering TWYNE without parameters does.   ",
-      "           Help switches cannot be used in a configuration file, nor          ",
-      "           together with any other parameter.                                 ",
+      "  Result:  Shows this help, as TWYNE without parameters does; help switches   ",
+      "           work neither in a configuration file nor with other parameters.    ",
+      "                                                                              ",
      },
      {
       "...........*******************************************************************",
@@ -89,9 +89,9 @@ const Transition Transitions[] = {
      {
       "  Syntax:  \"/B{1..2}n[H|N]\", n = 1 resets, \"H|N\" toggles   DEFAULT = /B11     ",
       "                                                           First Line         ",
-      "  Result:  Merging of input file 1 or 2 starts on line n (1 to 255); each     ",
-      "           file may have its own.  Giving only file 1 sets file 2 the same.   ",
-      "           \"N\" leaves the lines skipped in file 1 out of the merged list.     ",
+      "  Result:  Input file 1 or 2 is merged from line n (1 to 255), each its own;  ",
+      "           giving file 1 only sets file 2 alike; \"N\" leaves file 1's          ",
+      "           skipped lines out.                                                 ",
      },
      {
       "...........*******************************************************************",
@@ -160,25 +160,23 @@ TEST_F(BriefDescriptionBox, PrintsAnOptionWithADefaultUnderItsLabels) {
   EXPECT_EQ(Printed([&] { ShowBriefDescription(session, 2, 2); }),
             "Syntax:  \"/^C[+]\" selects, \"/^C-\" cancels                DEFAULT = /^C+\r\n"
             "                                                         CTRL-C Enabled\r\n"
-            "Result:  Lets ^BREAK or ^C abort a merge, whatever DOS BREAK is set to.\r\n"
-            "         ^C is looked for only once every 200 records, so the abort can\r\n"
-            "         take a moment to happen.\r\n");
+            "Result:  ^BREAK or ^C aborts a merge, whatever DOS BREAK is set to; ^C is\r\n"
+            "         looked for every 200 records, so it may take a moment.\r\n");
 }
 
 TEST_F(BriefDescriptionBox, PrintsAPlainOptionWithAnEmptySecondLine) {
   EXPECT_EQ(Printed([&] { ShowBriefDescription(session, 9, 9); }),
             "Syntax:  \"/H\" or \"/?\" or \"?\"\r\n"
             "\r\n"
-            "Result:  Shows this help, just as entering TWYNE without parameters does.\r\n"
-            "         Help switches cannot be used in a configuration file, nor\r\n"
-            "         together with any other parameter.\r\n");
+            "Result:  Shows this help, as TWYNE without parameters does; help switches\r\n"
+            "         work neither in a configuration file nor with other parameters.\r\n");
 }
 
 TEST_F(BriefDescriptionBox, PrintsOneLineResultsWithoutEmptyLines) {
   EXPECT_EQ(Printed([&] { ShowBriefDescription(session, 5, 5); }),
             "Syntax:  \"/C[+]\" selects, \"/C-\" cancels                  DEFAULT = /C-\r\n"
             "                                                         Case Sensitive\r\n"
-            "Result:  The merge ignores case, so \"h\" and \"H\" are equal.\r\n");
+            "Result:  The merge ignores case (\"h\" equals \"H\").\r\n");
 }
 
 TEST_F(BriefDescriptionBox, PrintsFreeTextAsItsFiveLines) {

@@ -31,7 +31,7 @@ TEST_F(RunHelpTest, ACommandLineOnEntryTurnsCommandEntryOffAndIsDropped) {
 
 TEST_F(RunHelpTest, TheFarewellFollowsAnEmptyLine) {
   WriteFarewell();
-  EXPECT_EQ(terminal.consoleLines, (std::vector<std::string>{"", "Happy Merging! \x02", ""}));
+  EXPECT_EQ(terminal.consoleLines, (std::vector<std::string>{"", "Happy Merging! \x01", ""}));
 }
 
 struct QuestionCase {
