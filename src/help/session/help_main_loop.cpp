@@ -19,12 +19,18 @@ struct MoveKey {
 };
 
 constexpr MoveKey MoveKeys[] = {
-    {Key::Up, MenuMove::PreviousInMenuOrder},  {Key::Down, MenuMove::NextInMenuOrder},
-    {Key::Space, MenuMove::NextInRowOrder},    {Key::Tab, MenuMove::NextInRowOrder},
-    {Key::Right, MenuMove::NextInRowOrder},    {Key::Backspace, MenuMove::PreviousInRowOrder},
-    {Key::ShiftTab, MenuMove::PreviousInRowOrder}, {Key::Left, MenuMove::PreviousInRowOrder},
-    {Key::PgUp, MenuMove::PreviousColumn},     {Key::PgDn, MenuMove::NextColumn},
-    {Key::Home, MenuMove::First},              {Key::End, MenuMove::Last},
+    {Key::Up, MenuMove::PreviousInMenuOrder},
+    {Key::Down, MenuMove::NextInMenuOrder},
+    {Key::Space, MenuMove::NextInRowOrder},
+    {Key::Tab, MenuMove::NextInRowOrder},
+    {Key::Right, MenuMove::NextInRowOrder},
+    {Key::Backspace, MenuMove::PreviousInRowOrder},
+    {Key::ShiftTab, MenuMove::PreviousInRowOrder},
+    {Key::Left, MenuMove::PreviousInRowOrder},
+    {Key::PgUp, MenuMove::PreviousColumn},
+    {Key::PgDn, MenuMove::NextColumn},
+    {Key::Home, MenuMove::First},
+    {Key::End, MenuMove::Last},
 };
 
 using KeyAction = void (*)(HelpSession&);
@@ -34,12 +40,12 @@ struct ActionKey {
   KeyAction action;
 };
 
-// Keys whose screens are not built yet are known keys all the same: they
-// must not beep.
+// The quick guide, colour editor, printing and extended descriptions have
+// no screen yet; their keys are known keys all the same and must not beep.
 void NotYetBuilt(HelpSession&) {}
 
 // F1 (editor help) and F10 (the command-line editor) work only when Help was
-// entered without a command line.
+// entered without a command line; their screens have yet to be built.
 void CommandEntryKey(HelpSession& session) {
   if (!session.commandEntryAllowed) RefuseCommandEntry();
 }
@@ -49,9 +55,15 @@ void SoundKey(HelpSession&) { ToggleSound(); }
 void LeaveKey(HelpSession& session) { session.lastKeyCode = Key::Escape; }
 
 constexpr ActionKey ActionKeys[] = {
-    {Key::F1, CommandEntryKey},{Key::F2, NotYetBuilt},    {Key::F3, SoundKey},
-    {Key::F4, NotYetBuilt},    {Key::F5, NotYetBuilt},    {Key::F6, NotYetBuilt},
-    {Key::F10, CommandEntryKey}, {Key::Return, NotYetBuilt}, {Key::Escape, LeaveKey},
+    {Key::F1, CommandEntryKey},
+    {Key::F2, NotYetBuilt},
+    {Key::F3, SoundKey},
+    {Key::F4, NotYetBuilt},
+    {Key::F5, NotYetBuilt},
+    {Key::F6, NotYetBuilt},
+    {Key::F10, CommandEntryKey},
+    {Key::Return, NotYetBuilt},
+    {Key::Escape, LeaveKey},
     {Key::AltX, LeaveKey},
 };
 

@@ -29,8 +29,8 @@ void LeaveHelpScreen() {
   BoundTerminal().LeaveFullScreen();
 }
 
-// A page that print jobs left partly printed is finished by the print set-up,
-// which comes later; the output name lasts only for the session.
+// Ending a partly printed page needs the print set-up dialogs, and no print
+// job runs without them; the output name lasts only for the session.
 void FinishPrintOutput() { ThePrintChannel.outputName.clear(); }
 
 }  // namespace
