@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/console_state.h"
 #include "help/colours/colour_scheme.h"
 #include "help/print/print_channel.h"
 #include "help/session/banner.h"
@@ -87,6 +88,16 @@ TEST_F(HelpScreen, EachAreaInItsColours) {
   for (const ColourCase& k : ColourCases) {
     EXPECT_EQ(CellAt(first, k.x, k.y).attr, Attribute(c.*k.fg, c.*k.bg)) << k.x << "," << k.y;
   }
+}
+
+TEST_F(HelpScreen, BlackAndWhiteDisplayUsesTheMappedColours) {
+  TheConsoleState.ColourDisplay = false;
+  RunLoop({});
+  const Screen& first = terminal.framesAtKeyReads[0];
+  EXPECT_EQ(CellAt(first, 3, 12).attr, Attribute(15, 7));   // the bar
+  EXPECT_EQ(CellAt(first, 3, 13).attr, Attribute(7, 0));    // a label
+  EXPECT_EQ(CellAt(first, 1, 19).attr, Attribute(7, 0));    // the lower box frame
+  EXPECT_EQ(CellAt(first, 4, 20).attr, Attribute(15, 0));   // its text
 }
 
 TEST_F(HelpScreen, WithoutCommandEntryTheBottomBorderNamesOnlyF2AndF3) {

@@ -19,8 +19,9 @@ void RecordingTerminal::Pause(int milliseconds) {
 }
 
 SessionTest::SessionTest() {
+  // A black-and-white session maps the saved colours in place.
+  TheSettingsBlock.savedColours = TheSettingsBlock.defaultColours;
   TheConsoleState.ColourDisplay = true;
-  InitialiseColoursOnFirstRun();
   ApplyColourScheme();
   ToolkitStartup(terminal);
   OnScreen = true;
