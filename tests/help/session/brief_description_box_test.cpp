@@ -1,0 +1,193 @@
+#include "help/session/brief_description_box.h"
+
+#include <gtest/gtest.h>
+
+#include "console/toolkit.h"
+#include "help/colours/colour_scheme.h"
+#include "help/session/help_screen.h"
+#include "help/session/topic_menu.h"
+#include "session_fixture.h"
+
+namespace {
+
+using BriefDescriptionBox = SessionTest;
+
+struct Transition {
+  int topic;
+  int previousTopic;
+  const char* text[5];     // rows 20-24, columns 2-79
+  const char* touched[5];  // * where a cell was written or blanked
+};
+
+const Transition Transitions[] = {
+    // The first description: no blanking.
+    {1, 0,
+     {
+      "  TWYNEPRO merges any size of sorted ASCII text files (word processor files   ",
+      "  that still carry their format characters will not sort).  Every line must   ",
+      "  end with a carriage return; a line feed after it is optional.  Most         ",
+      "  options are switches, turned on with \"+\" and off with \"-\"; an option        ",
+      "  given alone, without either sign, is the same as giving it with \"+\".        ",
+     },
+     {
+      "..*************************************************************************...",
+      "..*************************************************************************...",
+      "..*******************************************************************.........",
+      "..********************************************************************........",
+      "..********************************************************************........",
+     }},
+    // Free text to an option: rows 20-24 blanked from column 4 to 78.
+    {2, 1,
+     {
+      "  Syntax:  \"/^C[+]\" selects, \"/^C-\" cancels                DEFAULT = /^C+     ",
+      "                                                           CTRL-C Enabled     ",
+      "  Result:  ^BREAK or ^C aborts a merge, whatever DOS BREAK is set to; ^C is   ",
+      "           looked for every 200 records, so it may take a moment.             ",
+      "                                                                              ",
+     },
+     {
+      "..***************************************************************************.",
+      "..***************************************************************************.",
+      "..***************************************************************************.",
+      "..***************************************************************************.",
+      "..***************************************************************************.",
+     }},
+    // Between two defaults: row 20 blanked to column 60; labels and "DEFAULT = " stay.
+    {5, 2,
+     {
+      "  Syntax:  \"/C[+]\" selects, \"/C-\" cancels                  DEFAULT = /C-      ",
+      "                                                           Case Sensitive     ",
+      "  Result:  The merge ignores case (\"h\" equals \"H\").                           ",
+      "                                                                              ",
+      "                                                                              ",
+     },
+     {
+      "...........************************************************..........*******..",
+      "..***************************************************************************.",
+      "...........*******************************************************************",
+      "..***************************************************************************.",
+      "..***************************************************************************.",
+     }},
+    // To a plain option: row 20 blanked to column 79, so "DEFAULT = " goes.
+    {9, 5,
+     {
+      "  Syntax:  \"/H\" or \"/?\" or \"?\"                                                ",
+      "                                                                              ",
+      "  Result:  Shows this help, as TWYNE without parameters does; help switches   ",
+      "           work neither in a configuration file nor with other parameters.    ",
+      "                                                                              ",
+     },
+     {
+      "...........*******************************************************************",
+      "..***************************************************************************.",
+      "...........*******************************************************************",
+      "..***************************************************************************.",
+      "..***************************************************************************.",
+     }},
+    // Back to a default: "DEFAULT = " written again, the labels are not.
+    {4, 9,
+     {
+      "  Syntax:  \"/B{1..2}n[H|N]\", n = 1 resets, \"H|N\" toggles   DEFAULT = /B11     ",
+      "                                                           First Line         ",
+      "  Result:  Input file 1 or 2 is merged from line n (1 to 255), each its own;  ",
+      "           giving file 1 only sets file 2 alike; \"N\" leaves file 1's          ",
+      "           skipped lines out.                                                 ",
+     },
+     {
+      "...........*******************************************************************",
+      "..***************************************************************************.",
+      "...........*******************************************************************",
+      "..***************************************************************************.",
+      "..***************************************************************************.",
+     }},
+};
+
+// No drawing call uses this attribute, so a cell that still has it was not
+// touched.
+constexpr std::uint8_t Untouched = 0xF5;
+
+void MarkLowerBoxUntouched() {
+  for (int y = 20; y <= 24; ++y) {
+    for (int x = 2; x <= 79; ++x) CellAt(TheScreen(), x, y).attr = Untouched;
+  }
+}
+
+std::string TouchedCells(int y) {
+  std::string row;
+  for (int x = 2; x <= 79; ++x) row += CellAt(TheScreen(), x, y).attr == Untouched ? '.' : '*';
+  return row;
+}
+
+TEST_F(BriefDescriptionBox, BlanksOnlyWhatTheNewDescriptionNeeds) {
+  DrawHelpScreen(session);
+  for (const Transition& t : Transitions) {
+    MarkLowerBoxUntouched();
+    ShowBriefDescription(session, t.topic, t.previousTopic);
+    for (int y = 20; y <= 24; ++y) {
+      EXPECT_EQ(Picture(TheScreen(), 2, 79, y), t.text[y - 20]) << "topic " << t.topic << " row " << y;
+      EXPECT_EQ(TouchedCells(y), t.touched[y - 20]) << "topic " << t.topic << " row " << y;
+    }
+  }
+}
+
+TEST_F(BriefDescriptionBox, TopBorderSaysReturnForMoreOnlyWhenThereIsMore) {
+  DrawHelpScreen(session);
+  ShowBriefDescription(session, 1, 0);
+  EXPECT_EQ(Picture(TheScreen(), 31, 50, 19), "--RETURN for more---");
+  ShowBriefDescription(session, 2, 1);
+  EXPECT_EQ(Picture(TheScreen(), 31, 50, 19), "--------------------");
+}
+
+TEST_F(BriefDescriptionBox, DefaultMeaningStandsOutInTheNoticeColour) {
+  DrawHelpScreen(session);
+  ShowBriefDescription(session, 2, 0);
+  const ColourScheme& c = TheColourScheme;
+  EXPECT_EQ(CellAt(TheScreen(), 61, 21).attr, Attribute(c.noticeForeground, c.lowerBoxTextBackground));
+  EXPECT_EQ(CellAt(TheScreen(), 71, 20).attr, Attribute(c.lowerBoxTextForeground, c.lowerBoxTextBackground));
+}
+
+TEST_F(BriefDescriptionBox, AfterTheCommandLineEditorOnlyTheBorderMarkIsRedrawn) {
+  DrawHelpScreen(session);
+  ShowBriefDescription(session, 2, 0);
+  session.lastKeyCode = Key::F10;
+  MarkLowerBoxUntouched();
+  ShowBriefDescription(session, 3, 0);
+  EXPECT_EQ(Picture(TheScreen(), 33, 47, 19), "RETURN for more");
+  for (int y = 20; y <= 24; ++y) EXPECT_EQ(TouchedCells(y), std::string(78, '.')) << y;
+}
+
+TEST_F(BriefDescriptionBox, PrintsAnOptionWithADefaultUnderItsLabels) {
+  EXPECT_EQ(Printed([&] { ShowBriefDescription(session, 2, 2); }),
+            "Syntax:  \"/^C[+]\" selects, \"/^C-\" cancels                DEFAULT = /^C+\r\n"
+            "                                                         CTRL-C Enabled\r\n"
+            "Result:  ^BREAK or ^C aborts a merge, whatever DOS BREAK is set to; ^C is\r\n"
+            "         looked for every 200 records, so it may take a moment.\r\n");
+}
+
+TEST_F(BriefDescriptionBox, PrintsAPlainOptionWithAnEmptySecondLine) {
+  EXPECT_EQ(Printed([&] { ShowBriefDescription(session, 9, 9); }),
+            "Syntax:  \"/H\" or \"/?\" or \"?\"\r\n"
+            "\r\n"
+            "Result:  Shows this help, as TWYNE without parameters does; help switches\r\n"
+            "         work neither in a configuration file nor with other parameters.\r\n");
+}
+
+TEST_F(BriefDescriptionBox, PrintsOneLineResultsWithoutEmptyLines) {
+  EXPECT_EQ(Printed([&] { ShowBriefDescription(session, 5, 5); }),
+            "Syntax:  \"/C[+]\" selects, \"/C-\" cancels                  DEFAULT = /C-\r\n"
+            "                                                         Case Sensitive\r\n"
+            "Result:  The merge ignores case (\"h\" equals \"H\").\r\n");
+}
+
+TEST_F(BriefDescriptionBox, PrintsFreeTextAsItsFiveLines) {
+  const std::string printed = Printed([&] { ShowBriefDescription(session, 27, 27); });
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 5);
+  EXPECT_TRUE(printed.ends_with(".\r\n\r\n\r\n"));
+}
+
+TEST_F(BriefDescriptionBox, PrintsATopicLabelInCapitalsWithoutItsHotLetter) {
+  EXPECT_EQ(Printed([] { ShowTopicSelected(9); }), "HELP\r\n");
+  EXPECT_EQ(Printed([] { ShowTopicNormal(2); }), "^C/BREAK\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The help program end to end on a real terminal: tmux at 80 x 25.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tmux_session.h"
+
+namespace {
+
+const std::string Program = TWYNEPRO_PROGRAM;
+
+// The user's screen holds one line before the program starts; the shell
+// reports how the program ended and stays, so that the screen can be read.
+std::string OnUsersScreen(const std::string& command) {
+  return "printf 'user screen: ready\\n'; " + command + "; echo \"exit status $?\"; exec sleep 600";
+}
+
+class HelpOnRealTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(TmuxInstalled()) << "tmux is needed: run scripts/install-deps"; }
+};
+
+TEST_F(HelpOnRealTerminal, ShowsTheHelpScreenAndGivesTheUsersScreenBack) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  const std::vector<std::string> help = SteadyRows(tmux);
+  EXPECT_EQ(PaneValue(tmux, "alternate_on"), "1");
+  EXPECT_EQ(help[0], "    TWYNELIST Professional v3.00   On-line reference for the merge command");
+  EXPECT_EQ(help[11], "█  Overview           Field Priority     No Overwrite Warn  List Utility       █");
+  EXPECT_EQ(help[18], "┌─────────ESCAPE to exit────────RETURN for more────────F6 prints below─────────┐");
+  EXPECT_EQ(help[19], "│  TWYNEPRO merges any size of sorted ASCII text files (word processor files   │");
+  EXPECT_EQ(help[24], "└──F1 Editor Help────F2 Quick Guide────F3 toggles Sound────F10 enters Command──┘");
+
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "exit status"));
+  const std::vector<std::string> rows = SteadyRows(tmux);
+  EXPECT_EQ(PaneValue(tmux, "alternate_on"), "0");
+  const std::vector<std::string> expected{"user screen: ready", "", "Happy Merging! ☺", "exit status 0"};
+  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4), expected);
+}
+
+struct MoveCase {
+  const char* key;
+  int barRow;
+  const char* label;
+  const char* description;  // shown in the lower box afterwards
+};
+
+// Each key waits for the one before to take effect: keys typed ahead of the
+// menu are dropped.
+const MoveCase MoveCases[] = {
+    {"Down", 13, " ^C/BREAK          ", "│  Syntax:  \"/^C[+]\" selects, \"/^C-\" cancels"},
+    {"k", 15, " Keep Duplicates   ", "│  Syntax:  \"/K[+]\" selects, \"/K-\" cancels"},
+    {"End", 17, " About             ", "│  TWYNEPRO began as a way to manage lists of files"},
+    {"Home", 12, " Overview          ", "│  TWYNEPRO merges any size of sorted ASCII text files"},
+};
+
+TEST_F(HelpOnRealTerminal, KeysMoveTheBarAndTheLowerBoxFollows) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  for (const MoveCase& c : MoveCases) {
+    SendKeys(tmux, {c.key});
+    ASSERT_TRUE(WaitForText(tmux, c.description, 5)) << c.key;
+    // The bar is the red background of the default colours.
+    const std::vector<std::string> styled = CaptureStyledRows(tmux);
+    EXPECT_NE(styled[c.barRow - 1].find(std::string("41m") + c.label), std::string::npos) << c.key;
+  }
+}
+
+TEST_F(HelpOnRealTerminal, F3SwitchesTheSoundOff) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  SendKeys(tmux, {"F3"});
+  EXPECT_TRUE(WaitForText(tmux, "║ Beep off ║", 5));
+}
+
+TEST_F(HelpOnRealTerminal, StartedWithAHelpSwitchItRefusesCommandEntry) {
+  TmuxSession tmux(OnUsersScreen(Program + " /H"));
+  ASSERT_TRUE(WaitForText(tmux, "F3 toggles Sound"));
+  EXPECT_EQ(SteadyRows(tmux)[24],
+            "└───────────────F2 Quick Guide──────────────────F3 toggles Sound───────────────┘");
+  SendKeys(tmux, {"F10"});
+  EXPECT_TRUE(WaitForText(tmux, " To use F1/F10, restart without any parameters.  Press any key to continue. ", 5));
+  SendKeys(tmux, {"Space"});
+  ASSERT_TRUE(WaitForText(tmux, "Field Priority", 5));
+  SendKeys(tmux, {"Escape"});
+  EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
+}
+
+TEST_F(HelpOnRealTerminal, NoColorGivesTheBlackAndWhiteColours) {
+  TmuxSession tmux(OnUsersScreen("NO_COLOR=1 " + Program));
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  const std::vector<std::string> styled = CaptureStyledRows(tmux);
+  const std::regex colour("\x1b\\[([0-9;]*;)?((3|4|9|10)[0-7]|[34]8;[0-9;]*)m");
+  for (std::size_t row = 0; row < styled.size(); ++row) {
+    EXPECT_FALSE(std::regex_search(styled[row], colour)) << "row " << row + 1 << ": " << styled[row];
+  }
+  // The bar is light grey behind white: reverse video.
+  EXPECT_NE(styled[11].find("7m Overview          "), std::string::npos) << styled[11];
+}
+
+}  // namespace

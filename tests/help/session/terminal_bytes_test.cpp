@@ -1,0 +1,110 @@
+// The real program in a pseudo-terminal of 80 x 25: a move of the bar sends
+// only what changed, so a slow line keeps up with the keys.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "help/session/brief_descriptions.h"
+
+namespace {
+
+struct ProgramInPty {
+  int fd = -1;
+  pid_t pid = -1;
+
+  ProgramInPty() {
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    const std::string program = TWYNEPRO_PROGRAM;
+    pid = forkpty(&fd, nullptr, nullptr, &size);
+    if (pid == 0) {
+      setenv("TERM", "xterm-256color", 1);
+      setenv("LANG", "C.UTF-8", 1);
+      unsetenv("NO_COLOR");
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+
+  ~ProgramInPty() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    if (fd >= 0) close(fd);
+  }
+
+  bool Readable(int milliseconds) {
+    pollfd p{fd, POLLIN, 0};
+    return poll(&p, 1, milliseconds) > 0;
+  }
+
+  // What the program sends once it starts answering, until it is quiet.
+  std::string Answer() {
+    std::string out;
+    if (!Readable(10000)) return out;
+    char buffer[4096];
+    do {
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    } while (Readable(150));
+    return out;
+  }
+
+  std::string Press(std::string_view keyBytes) {
+    EXPECT_EQ(write(fd, keyBytes.data(), keyBytes.size()), static_cast<ssize_t>(keyBytes.size()));
+    return Answer();
+  }
+
+  int ExitCode() {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+constexpr std::string_view Down = "\x1bOB";  // the keypad form curses asks the terminal for
+
+bool WithDefault(int topic) { return KindOfTopic(topic) == DescriptionKind::WithDefault; }
+bool FreeText(int topic) { return KindOfTopic(topic) == DescriptionKind::FreeText; }
+
+// Every move down the menu, so every topic is reached once from its
+// neighbour, with xterm's 256-colour description.
+TEST(TerminalBytes, AMoveSendsOnlyWhatChanged) {
+  ProgramInPty program;
+  ASSERT_GT(program.pid, 0);
+  const std::string first = program.Answer();
+  ASSERT_NE(first.find("TWYNELIST Professional v3.00"), std::string::npos);
+
+  std::size_t mostBetweenDefaults = 0, mostWithFreeText = 0;
+  for (int topic = 1; topic <= TopicCount; ++topic) {
+    const int next = topic % TopicCount + 1;
+    const std::size_t sent = program.Press(Down).size();
+    EXPECT_LE(sent, 1200u) << topic << " to " << next;
+    if (WithDefault(topic) && WithDefault(next)) mostBetweenDefaults = std::max(mostBetweenDefaults, sent);
+    if (FreeText(topic) != FreeText(next)) mostWithFreeText = std::max(mostWithFreeText, sent);
+  }
+  std::printf("bytes sent: whole screen %zu; a move between two defaults at most %zu; "
+              "a move between free text and an option at most %zu\n",
+              first.size(), mostBetweenDefaults, mostWithFreeText);
+  // The aim is 400 bytes. curses spends about a quarter of a move on colour
+  // changes (foreground and background each time) and on resetting the
+  // attributes and homing the hidden cursor after every frame.
+  EXPECT_LE(mostBetweenDefaults, 560u);
+
+  const std::string farewell = program.Press("\x1b");
+  EXPECT_NE(farewell.find("Happy Merging! \u263A"), std::string::npos);
+  EXPECT_EQ(program.ExitCode(), 0);
+}
+
+}  // namespace
