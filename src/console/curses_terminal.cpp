@@ -60,7 +60,8 @@ struct CursesTerminal : Terminal {
   void DefineFallbackKeys();
   void Draw();
   void RedrawAfterResize();
-  void DrawCell(int x, int y, Cell cell);
+  void DrawRow(int y);
+  void DrawCell(int x, int y, const CellStyle& style, char32_t glyph);
   short PairFor(int foreground, int background);
   void ShowCursor(CursorShape shape);
   bool ReadInput(int timeoutMilliseconds);
@@ -87,7 +88,12 @@ void CursesTerminal::StartCurses() {
   intrflush(stdscr, FALSE);
   set_escdelay(EscapeDelayMilliseconds);
   mousemask(0, nullptr);
-  if (colourMode != ColourMode::None) start_color();
+  if (colourMode != ColourMode::None) {
+    start_color();
+    // Pair 0 is then the terminal's own colours, which is all curses puts
+    // back after a frame; every cell names its colours itself.
+    use_default_colors();
+  }
   DefineFallbackKeys();
   cursesStarted = true;
 }
@@ -137,8 +143,9 @@ void CursesTerminal::Draw() {
     wrefresh(stdscr);
     return;
   }
-  for (int y = 1; y <= ScreenHeight; ++y)
-    for (int x = 1; x <= ScreenWidth; ++x) DrawCell(x, y, CellAt(model, x, y));
+  for (int y = 1; y <= ScreenHeight; ++y) DrawRow(y);
+  // A hidden cursor need not be moved back after the frame.
+  leaveok(stdscr, model.cursorShape == CursorShape::Hidden);
   wmove(stdscr, model.cursorY - 1, model.cursorX - 1);
   ShowCursor(model.cursorShape);
   wnoutrefresh(stdscr);
@@ -154,15 +161,26 @@ void CursesTerminal::RedrawAfterResize() {
   Draw();
 }
 
-void CursesTerminal::DrawCell(int x, int y, Cell cell) {
-  const CellStyle s = StyleOf(cell.attr, colourMode);
+void CursesTerminal::DrawRow(int y) {
+  CellStyle before;
+  for (int x = 1; x <= ScreenWidth; ++x) {
+    const Cell cell = CellAt(model, x, y);
+    CellStyle style = StyleOf(cell.attr, colourMode);
+    const char32_t glyph = style.blank ? U' ' : GlyphOf(cell.ch);
+    if (glyph == U' ' && x > 1) style = StyleOfBlankAfter(style, before);
+    DrawCell(x, y, style, glyph);
+    before = style;
+  }
+}
+
+void CursesTerminal::DrawCell(int x, int y, const CellStyle& s, char32_t glyph) {
   attr_t attributes = A_NORMAL;
   if (s.bold) attributes |= A_BOLD;
   if (s.dim) attributes |= A_DIM;
   if (s.reverse) attributes |= A_REVERSE;
   if (s.blink) attributes |= A_BLINK;
   const short pair = colourMode == ColourMode::None ? 0 : PairFor(s.foreground, s.background);
-  const wchar_t text[2] = {s.blank ? L' ' : static_cast<wchar_t>(GlyphOf(cell.ch)), L'\0'};
+  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
   cchar_t shown;
   setcchar(&shown, text, attributes, pair, nullptr);
   mvwadd_wch(stdscr, y - 1, x - 1, &shown);

@@ -41,3 +41,10 @@ CellStyle StyleOf(std::uint8_t attribute, ColourMode mode) {
   s.blink = (attribute & 0x80) != 0;
   return s;
 }
+
+CellStyle StyleOfBlankAfter(const CellStyle& blank, const CellStyle& before) {
+  if (blank.reverse || before.reverse || blank.background != before.background) return blank;
+  CellStyle shared = before;
+  shared.blank = true;
+  return shared;
+}

@@ -25,3 +25,8 @@ struct CellStyle {
 };
 
 CellStyle StyleOf(std::uint8_t attribute, ColourMode mode);
+
+// A blank shows only its background, so a blank cell may take the look of
+// the cell before it whenever both share a background and neither is in
+// reverse video: the terminal is then sent no colour change for it.
+CellStyle StyleOfBlankAfter(const CellStyle& blank, const CellStyle& before);

@@ -47,4 +47,20 @@ TEST(TerminalStyle, AttributesToStyles) {
                           << s.reverse << " blink " << s.blink << " blank " << s.blank;
   }
 }
+// A blank that shares its background with the cell before it takes that
+// cell's look, so no colour change is sent for it; reverse video shows the
+// foreground, so it never shares.
+TEST(TerminalStyle, BlanksTakeTheLookOfTheCellBefore) {
+  const CellStyle yellowOnBlack{.foreground = 11, .background = 0};
+  const CellStyle blackOnBlack{.foreground = 0, .background = 0};
+  const CellStyle greyOnBlue{.foreground = 7, .background = 4};
+  const CellStyle reversed{.reverse = true};
+  const CellStyle plain{};
+
+  EXPECT_EQ(StyleOfBlankAfter(blackOnBlack, yellowOnBlack),
+            (CellStyle{.foreground = 11, .background = 0, .blank = true}));
+  EXPECT_EQ(StyleOfBlankAfter(greyOnBlue, yellowOnBlack), greyOnBlue);
+  EXPECT_EQ(StyleOfBlankAfter(reversed, plain), reversed);
+  EXPECT_EQ(StyleOfBlankAfter(plain, reversed), plain);
+}
 }  // namespace
