@@ -24,25 +24,25 @@ const Transition Transitions[] = {
     {1, 0,
      {
       "  TWYNEPRO merges any size of sorted ASCII text files (word processor files   ",
-      "  that still carry their format characters will not sort).  Every line must   ",
-      "  end with a carriage return; a line feed after it is optional.  Most         ",
-      "  options are switches, turned on with \"+\" and off with \"-\"; an option        ",
-      "  given alone, without either sign, is the same as giving it with \"+\".        ",
+      "  still holding their formatting codes won't sort correctly).  Each line      ",
+      "  ends in a carriage return, with or without a line feed after it.  Most      ",
+      "  options are switches: \"+\" turns one on, \"-\" turns it off, and an            ",
+      "  option written with neither sign means the same as \"+\".                     ",
      },
      {
       "..*************************************************************************...",
-      "..*************************************************************************...",
-      "..*******************************************************************.........",
-      "..********************************************************************........",
-      "..********************************************************************........",
+      "..**********************************************************************......",
+      "..**********************************************************************......",
+      "..****************************************************************............",
+      "..*******************************************************.....................",
      }},
     // Free text to an option: rows 20-24 blanked from column 4 to 78.
     {2, 1,
      {
       "  Syntax:  \"/^C[+]\" selects, \"/^C-\" cancels                DEFAULT = /^C+     ",
       "                                                           CTRL-C Enabled     ",
-      "  Result:  ^BREAK or ^C aborts a merge, whatever DOS BREAK is set to; ^C is   ",
-      "           looked for every 200 records, so it may take a moment.             ",
+      "  Result:  Lets ^C or ^BREAK stop a merge, however DOS BREAK is set.          ",
+      "           The keys are checked once per 200 records, so a stop can lag.      ",
       "                                                                              ",
      },
      {
@@ -57,7 +57,7 @@ const Transition Transitions[] = {
      {
       "  Syntax:  \"/C[+]\" selects, \"/C-\" cancels                  DEFAULT = /C-      ",
       "                                                           Case Sensitive     ",
-      "  Result:  The merge ignores case (\"h\" equals \"H\").                           ",
+      "  Result:  Upper and lower case compare alike (\"h\" matches \"H\").              ",
       "                                                                              ",
       "                                                                              ",
      },
@@ -73,8 +73,8 @@ const Transition Transitions[] = {
      {
       "  Syntax:  \"/H\" or \"/?\" or \"?\"                                                ",
       "                                                                              ",
-      "  Result:  Shows this help, as TWYNE without parameters does; help switches   ",
-      "           work neither in a configuration file nor with other parameters.    ",
+      "  Result:  Brings up this help, as TWYNE with no parameters does.  A help     ",
+      "           switch can't go in a configuration file or with other parameters.  ",
       "                                                                              ",
      },
      {
@@ -89,9 +89,9 @@ const Transition Transitions[] = {
      {
       "  Syntax:  \"/B{1..2}n[H|N]\", n = 1 resets, \"H|N\" toggles   DEFAULT = /B11     ",
       "                                                           First Line         ",
-      "  Result:  Input file 1 or 2 is merged from line n (1 to 255), each its own;  ",
-      "           giving file 1 only sets file 2 alike; \"N\" leaves file 1's          ",
-      "           skipped lines out.                                                 ",
+      "  Result:  Starts file 1 or 2 at line n (1-255), each with its own n; naming  ",
+      "           file 1 only sets file 2 the same; \"N\" keeps the lines skipped in   ",
+      "           file 1 out of the result.                                          ",
      },
      {
       "...........*******************************************************************",
@@ -160,23 +160,23 @@ TEST_F(BriefDescriptionBox, PrintsAnOptionWithADefaultUnderItsLabels) {
   EXPECT_EQ(Printed([&] { ShowBriefDescription(session, 2, 2); }),
             "Syntax:  \"/^C[+]\" selects, \"/^C-\" cancels                DEFAULT = /^C+\r\n"
             "                                                         CTRL-C Enabled\r\n"
-            "Result:  ^BREAK or ^C aborts a merge, whatever DOS BREAK is set to; ^C is\r\n"
-            "         looked for every 200 records, so it may take a moment.\r\n");
+            "Result:  Lets ^C or ^BREAK stop a merge, however DOS BREAK is set.\r\n"
+            "         The keys are checked once per 200 records, so a stop can lag.\r\n");
 }
 
 TEST_F(BriefDescriptionBox, PrintsAPlainOptionWithAnEmptySecondLine) {
   EXPECT_EQ(Printed([&] { ShowBriefDescription(session, 9, 9); }),
             "Syntax:  \"/H\" or \"/?\" or \"?\"\r\n"
             "\r\n"
-            "Result:  Shows this help, as TWYNE without parameters does; help switches\r\n"
-            "         work neither in a configuration file nor with other parameters.\r\n");
+            "Result:  Brings up this help, as TWYNE with no parameters does.  A help\r\n"
+            "         switch can't go in a configuration file or with other parameters.\r\n");
 }
 
 TEST_F(BriefDescriptionBox, PrintsOneLineResultsWithoutEmptyLines) {
   EXPECT_EQ(Printed([&] { ShowBriefDescription(session, 5, 5); }),
             "Syntax:  \"/C[+]\" selects, \"/C-\" cancels                  DEFAULT = /C-\r\n"
             "                                                         Case Sensitive\r\n"
-            "Result:  The merge ignores case (\"h\" equals \"H\").\r\n");
+            "Result:  Upper and lower case compare alike (\"h\" matches \"H\").\r\n");
 }
 
 TEST_F(BriefDescriptionBox, PrintsFreeTextAsItsFiveLines) {

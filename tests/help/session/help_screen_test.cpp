@@ -39,10 +39,10 @@ const char* const FirstHelpScreen[] = {
     "#  No Halt on Error   No Sequence Test   Write Config File                     #",
     "+---------ESCAPE to exit--------RETURN for more--------F6 prints below---------+",
     "|  TWYNEPRO merges any size of sorted ASCII text files (word processor files   |",
-    "|  that still carry their format characters will not sort).  Every line must   |",
-    "|  end with a carriage return; a line feed after it is optional.  Most         |",
-    "|  options are switches, turned on with \"+\" and off with \"-\"; an option        |",
-    "|  given alone, without either sign, is the same as giving it with \"+\".        |",
+    "|  still holding their formatting codes won't sort correctly).  Each line      |",
+    "|  ends in a carriage return, with or without a line feed after it.  Most      |",
+    "|  options are switches: \"+\" turns one on, \"-\" turns it off, and an            |",
+    "|  option written with neither sign means the same as \"+\".                     |",
     "+--F1 Editor Help----F2 Quick Guide----F3 toggles Sound----F10 enters Command--+",
 };
 

@@ -51,7 +51,7 @@ struct MoveCase {
 const MoveCase MoveCases[] = {
     {"Down", 13, " ^C/BREAK          ", "│  Syntax:  \"/^C[+]\" selects, \"/^C-\" cancels"},
     {"k", 15, " Keep Duplicates   ", "│  Syntax:  \"/K[+]\" selects, \"/K-\" cancels"},
-    {"End", 17, " About             ", "│  TWYNEPRO began as a way to manage lists of files"},
+    {"End", 17, " About             ", "│  TWYNEPRO was first written to keep lists of files in order"},
     {"Home", 12, " Overview          ", "│  TWYNEPRO merges any size of sorted ASCII text files"},
 };
 
