@@ -13,6 +13,13 @@ struct TerminalCapabilities {
   std::string underlineCursor;
   std::string blockCursor;
   std::string defaultCursor;
+  std::string hideCursor;
+  std::string showCursor;
+  std::string veryVisibleCursor;
+  // Erasing characters (ECH) leaves them in the background colour in force
+  // (back-colour erase), so a run of coloured blanks can be erased.
+  bool eraseCharacters = false;
+  bool repeatCharacter = false;  // REP repeats the character before it
   // Puts the terminal back as the user had it: plain attributes, cursor
   // shown in its own style, keypad and alternate screen left. Written as it
   // stands when a signal ends the program.
