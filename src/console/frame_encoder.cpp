@@ -136,7 +136,8 @@ std::size_t ExtraMove(const Frames& f, int x, int end, int y) {
 // Writes the run at x as its glyphs one by one, or as one glyph and a repeat
 // (REP), or, for blanks on a terminal with back-colour erase, by erasing them
 // (ECH) in the pen's background, which leaves the cursor at x: whichever is
-// shortest. Gives the cell after the run.
+// shortest. Gives the cell after the run. Only ASCII is repeated: some
+// terminals that repeat it (tmux) repeat nothing after a wider character.
 int WriteRun(const Frames& f, Writer& w, std::string& out, int x, int y, const TerminalCapabilities& caps) {
   const Run run = RunAt(f, w, x, y);
   const std::size_t count = static_cast<std::size_t>(run.end - x);
@@ -144,7 +145,7 @@ int WriteRun(const Frames& f, Writer& w, std::string& out, int x, int y, const T
   std::string bytes;
   for (std::size_t i = 0; i < count; ++i) bytes += glyph;
   const std::string repeat = glyph + "\x1b[" + std::to_string(count - 1) + "b";
-  if (caps.repeatCharacter && count > 1 && repeat.size() < bytes.size()) bytes = repeat;
+  if (caps.repeatCharacter && run.glyph < 0x80 && count > 1 && repeat.size() < bytes.size()) bytes = repeat;
   const std::string erase = "\x1b[" + std::to_string(count) + "X";
   const bool erasable = caps.eraseCharacters && run.glyph == U' ' && !run.pen.reverse;
   SetPen(w, out, run.pen);
