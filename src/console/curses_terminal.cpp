@@ -34,8 +34,10 @@ struct CursesTerminal : Terminal {
   bool cursesStarted = false;
   bool fullScreen = false;
   bool tooSmall = false;  // the window cannot hold the screen: a notice shows instead
-  Screen model;           // the last frame presented, redrawn after a resize
-  TerminalPicture shown;
+  // The last frame presented, redrawn after a resize; none at first, when
+  // the cleared screen waits for the program's first frame.
+  std::optional<Screen> model;
+  TerminalPicture shown;  // the terminal as the frames sent so far left it
   std::deque<KeyCode> keysAhead;  // decoded by KeyWaiting, not yet read
   std::string bytesAhead;         // read raw outside the full screen
 
@@ -126,8 +128,8 @@ void CursesTerminal::Present(const Screen& screen) {
 // write. Curses' own screen stays blank and untouched, so reading a key never
 // makes it paint over the frame.
 void CursesTerminal::Draw() {
-  if (tooSmall) return;
-  const std::string frame = EncodeFrame(shown, model, colourMode, caps);
+  if (tooSmall || !model) return;
+  const std::string frame = EncodeFrame(shown, *model, colourMode, caps);
   if (!frame.empty()) WriteToTerminal(frame);
 }
 

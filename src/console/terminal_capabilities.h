@@ -9,10 +9,11 @@ struct TerminalCapabilities {
   bool known = false;  // a description was found for TERM
   int colours = 0;
   // What sets each cursor shape's style; empty where the terminal has no
-  // cursor styles. Hidden is done through curses itself.
+  // cursor styles.
   std::string underlineCursor;
   std::string blockCursor;
   std::string defaultCursor;
+  // What hides the cursor and shows it, normally or very visibly.
   std::string hideCursor;
   std::string showCursor;
   std::string veryVisibleCursor;
