@@ -1,5 +1,8 @@
 #include "console/frame_encoder.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "console/cp437_unicode.h"
 #include "console/cursor_motion.h"
 #include "console/sgr_change.h"
@@ -128,31 +131,40 @@ Run RunAt(const Frames& f, const Writer& w, int x, int y) {
 // erasing leaves the cursor, than from `end`, where writing does. The next
 // row is reached alike from either.
 std::size_t ExtraMove(const Frames& f, int x, int end, int y) {
-  for (int next = end; next <= ScreenWidth; ++next)
-    if (Changed(f, next, y)) return CursorMotion(x, y, next, y).size() - CursorMotion(end, y, next, y).size();
+  for (int next = end; next <= ScreenWidth; ++next) {
+    if (!Changed(f, next, y)) continue;
+    const std::size_t fromX = CursorMotion(x, y, next, y).size(), fromEnd = CursorMotion(end, y, next, y).size();
+    return fromX > fromEnd ? fromX - fromEnd : 0;
+  }
   return 0;
 }
 
-// Writes the run at x as its glyphs one by one, or as one glyph and a repeat
-// (REP), or, for blanks on a terminal with back-colour erase, by erasing them
-// (ECH) in the pen's background, which leaves the cursor at x: whichever is
-// shortest. Gives the cell after the run. Only ASCII is repeated: some
-// terminals that repeat it (tmux) repeat nothing after a wider character.
+// The run at x is sent as one glyph and a repeat (REP), or, for blanks on a
+// terminal with back-colour erase, erased (ECH) in the pen's background,
+// which leaves the cursor at x, when either is shorter than writing it out;
+// else only the cell at x is written. Gives the cell to go on from. Only
+// ASCII is repeated: some terminals that repeat it (tmux) repeat nothing
+// after a wider character.
 int WriteRun(const Frames& f, Writer& w, std::string& out, int x, int y, const TerminalCapabilities& caps) {
+  constexpr std::size_t Never = SIZE_MAX;
   const Run run = RunAt(f, w, x, y);
   const std::size_t count = static_cast<std::size_t>(run.end - x);
   const std::string glyph = Utf8Of(run.glyph);
-  std::string bytes;
-  for (std::size_t i = 0; i < count; ++i) bytes += glyph;
   const std::string repeat = glyph + "\x1b[" + std::to_string(count - 1) + "b";
-  if (caps.repeatCharacter && run.glyph < 0x80 && count > 1 && repeat.size() < bytes.size()) bytes = repeat;
   const std::string erase = "\x1b[" + std::to_string(count) + "X";
+  const bool repeatable = caps.repeatCharacter && run.glyph < 0x80 && count > 1;
   const bool erasable = caps.eraseCharacters && run.glyph == U' ' && !run.pen.reverse;
+  const std::size_t repeatCost = repeatable ? repeat.size() : Never;
+  const std::size_t eraseCost = erasable ? erase.size() + ExtraMove(f, x, run.end, y) : Never;
+  if (std::min(repeatCost, eraseCost) >= glyph.size() * count) {
+    Write(f, w, out, x, y);
+    return x + 1;
+  }
   SetPen(w, out, run.pen);
-  if (erasable && erase.size() + ExtraMove(f, x, run.end, y) < bytes.size()) {
+  if (eraseCost < repeatCost) {
     out += erase;
   } else {
-    out += bytes;
+    out += repeat;
     w.column = run.end > ScreenWidth ? 0 : run.end;
     w.row = y;
   }

@@ -77,6 +77,8 @@ const EncodeCase EncodeCases[] = {
      "\33[5;10H\33[93;44m b"},
     {"reversed blanks keep their own look", {}, {{10, 5, "a"}, {11, 5, " ", 0x70}}, "\33[5;10Ha\33[7m ",
      ColourMode::None},
+    {"unchanged blanks between changed ones are moved over", {{10, 5, "x"}, {30, 5, "x"}}, {},
+     "\33[5;10H \33[19C "},
     {"blanks written", {}, {{10, 5, TwelveBlanks, 0x17}}, "\33[5;10H\33[44m            "},
     {"blanks erased", {}, {{10, 5, TwelveBlanks, 0x17}}, "\33[5;10H\33[44m\33[12X", ColourMode::Sixteen,
      {.erase = true}},
