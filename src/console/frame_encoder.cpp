@@ -3,40 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "console/cell_look.h"
 #include "console/cp437_unicode.h"
 #include "console/cursor_motion.h"
+#include "console/cursor_placement.h"
 #include "console/sgr_change.h"
 
 namespace {
 // No move is longer than this ("\x1b[25;80H"), so no longer gap is worth
 // writing again.
 constexpr int LongestRewrite = 8;
-
-// What a cell shows: a blank, whatever its character, shows only its style.
-struct Look {
-  char32_t glyph;
-  CellStyle style;
-};
-
-Look LookOf(Cell cell, ColourMode mode) {
-  Look look{U' ', StyleOf(cell.attr, mode)};
-  if (!look.style.blank) look.glyph = GlyphOf(cell.ch);
-  look.style.blank = look.glyph == U' ';
-  return look;
-}
-
-CellStyle Pen(CellStyle style) {
-  style.blank = false;
-  return style;
-}
-
-bool SharedBy(const CellStyle& blank, const CellStyle& pen) { return Pen(StyleOfBlankAfter(blank, pen)) == pen; }
-
-bool SameLook(const Look& a, const Look& b) {
-  if (a.glyph != b.glyph) return false;
-  if (a.glyph != U' ') return a.style == b.style;
-  return SharedBy(a.style, Pen(b.style)) && SharedBy(b.style, Pen(a.style));
-}
 
 struct Frames {
   const std::optional<Screen>& before;
@@ -109,7 +85,8 @@ void Reach(const Frames& f, Writer& w, std::string& out, int x, int y) {
 }
 
 // A run of cells from x that show alike in one pen: one glyph, or blanks
-// that the pen shows. Unchanged cells inside it are written again with it.
+// that the pen shows. Unchanged cells inside it go with it when it is
+// repeated or erased whole.
 struct Run {
   char32_t glyph;
   CellStyle pen;
@@ -171,25 +148,6 @@ int WriteRun(const Frames& f, Writer& w, std::string& out, int x, int y, const T
   return run.end;
 }
 
-// A hidden cursor is left wherever the frame ended. Without a block cursor
-// style the block cursor is the terminal's very visible one.
-void PlaceCursor(TerminalPicture& shown, Writer& w, std::string& out, const Screen& frame,
-                 const TerminalCapabilities& caps) {
-  if (frame.cursorShape == CursorShape::Hidden) {
-    if (shown.visibility != CursorVisibility::Hidden) out += caps.hideCursor;
-    shown.visibility = CursorVisibility::Hidden;
-    return;
-  }
-  out += CursorMotion(w.column, w.row, frame.cursorX, frame.cursorY);
-  w.column = frame.cursorX;
-  w.row = frame.cursorY;
-  if (frame.cursorShape != shown.style) out += CursorStyleSequence(caps, frame.cursorShape);
-  shown.style = frame.cursorShape;
-  const bool veryVisible = frame.cursorShape == CursorShape::Block && caps.blockCursor.empty();
-  const CursorVisibility visibility = veryVisible ? CursorVisibility::VeryVisible : CursorVisibility::Normal;
-  if (shown.visibility != visibility) out += veryVisible ? caps.veryVisibleCursor : caps.showCursor;
-  shown.visibility = visibility;
-}
 }  // namespace
 
 std::string EncodeFrame(TerminalPicture& shown, const Screen& frame, ColourMode mode,
@@ -207,10 +165,9 @@ std::string EncodeFrame(TerminalPicture& shown, const Screen& frame, ColourMode 
       x = WriteRun(f, w, out, x, y, caps);
     }
   }
-  PlaceCursor(shown, w, out, frame, caps);
   shown.frame = frame;
   shown.pen = w.pen;
   shown.column = w.column;
   shown.row = w.row;
-  return out;
+  return out + PlaceCursor(shown, frame, caps);
 }
