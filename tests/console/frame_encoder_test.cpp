@@ -119,6 +119,8 @@ TEST(FrameEncoder, AVisibleCursorGoesBackAfterTheCells) {
   picture.style = CursorShape::Underline;
   EXPECT_EQ(EncodeFrame(picture, frame, ColourMode::Sixteen, CapabilitiesWith({})), "\33[5;10Ha\33[9C");
   EXPECT_EQ(EncodeFrame(picture, frame, ColourMode::Sixteen, CapabilitiesWith({})), "");
+  frame.cursorX = 21;
+  EXPECT_EQ(EncodeFrame(picture, frame, ColourMode::Sixteen, CapabilitiesWith({})), "\33[C") << "only the move";
 }
 
 // After a clear nothing is known: every cell is sent, from the top left and
