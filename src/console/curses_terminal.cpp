@@ -1,7 +1,6 @@
 #define NCURSES_WIDECHAR 1
 #include "console/curses_terminal.h"
 
-#include <array>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -16,7 +15,7 @@
 
 #include "console/colour_display.h"
 #include "console/console_text.h"
-#include "console/cp437_unicode.h"
+#include "console/frame_encoder.h"
 #include "console/key_decoding.h"
 #include "console/terminal_capabilities.h"
 #include "console/terminal_guard.h"
@@ -34,12 +33,13 @@ struct CursesTerminal : Terminal {
   ColourMode colourMode = ColourMode::None;
   bool cursesStarted = false;
   bool fullScreen = false;
-  Screen model;  // the last frame presented, redrawn after a resize
-  CursorShape styleSent = CursorShape::Default;
+  bool tooSmall = false;  // the window cannot hold the screen: a notice shows instead
+  // The last frame presented, redrawn after a resize; none at first, when
+  // the cleared screen waits for the program's first frame.
+  std::optional<Screen> model;
+  TerminalPicture shown;  // the terminal as the frames sent so far left it
   std::deque<KeyCode> keysAhead;  // decoded by KeyWaiting, not yet read
   std::string bytesAhead;         // read raw outside the full screen
-  std::array<std::array<short, 8>, 16> pairOf{};  // by ANSI foreground, background
-  short nextPair = 1;
 
   CursesTerminal();
   void EnterFullScreen() override;
@@ -59,11 +59,7 @@ struct CursesTerminal : Terminal {
   void StartCurses();
   void DefineFallbackKeys();
   void Draw();
-  void RedrawAfterResize();
-  void DrawRow(int y);
-  void DrawCell(int x, int y, const CellStyle& style, char32_t glyph);
-  short PairFor(int foreground, int background);
-  void ShowCursor(CursorShape shape);
+  void RedrawWhole();
   bool ReadInput(int timeoutMilliseconds);
   void ReadAfterEscape();
   std::optional<KeyCode> KeyOfCursesCode(int code) const;
@@ -88,12 +84,6 @@ void CursesTerminal::StartCurses() {
   intrflush(stdscr, FALSE);
   set_escdelay(EscapeDelayMilliseconds);
   mousemask(0, nullptr);
-  if (colourMode != ColourMode::None) {
-    start_color();
-    // Pair 0 is then the terminal's own colours, which is all curses puts
-    // back after a frame; every cell names its colours itself.
-    use_default_colors();
-  }
   DefineFallbackKeys();
   cursesStarted = true;
 }
@@ -112,19 +102,18 @@ void CursesTerminal::EnterFullScreen() {
   if (fullScreen) return;
   std::fflush(stdout);
   GuardFullScreen(true);
-  if (cursesStarted) {
-    clearok(curscr, TRUE);
-  } else {
-    StartCurses();
-  }
+  if (!cursesStarted) StartCurses();
   fullScreen = true;
-  Draw();
+  RedrawWhole();
 }
 
+// Curses never changed the cursor, so it does not show it again itself.
 void CursesTerminal::LeaveFullScreen() {
   if (!fullScreen) return;
-  if (styleSent != CursorShape::Default) WriteToTerminal(CursorStyleSequence(caps, CursorShape::Default));
-  styleSent = CursorShape::Default;
+  std::string handBack = "\x1b[m" + caps.showCursor;
+  if (shown.style != CursorShape::Default) handBack += CursorStyleSequence(caps, CursorShape::Default);
+  WriteToTerminal(handBack);
+  shown = {};
   endwin();
   fullScreen = false;
   GuardFullScreen(false);
@@ -135,76 +124,30 @@ void CursesTerminal::Present(const Screen& screen) {
   if (fullScreen) Draw();
 }
 
+// Curses only clears the screen; every frame is written past it, in one
+// write. Curses' own screen stays blank and untouched, so reading a key never
+// makes it paint over the frame.
 void CursesTerminal::Draw() {
-  werase(stdscr);
-  if (LINES < ScreenHeight || COLS < ScreenWidth) {
-    mvwaddnstr(stdscr, 0, 0, TooSmallNotice, COLS);
-    curs_set(0);
-    wrefresh(stdscr);
-    return;
-  }
-  for (int y = 1; y <= ScreenHeight; ++y) DrawRow(y);
-  // A hidden cursor need not be moved back after the frame.
-  leaveok(stdscr, model.cursorShape == CursorShape::Hidden);
-  wmove(stdscr, model.cursorY - 1, model.cursorX - 1);
-  ShowCursor(model.cursorShape);
-  wnoutrefresh(stdscr);
-  doupdate();
-  if (model.cursorShape != CursorShape::Hidden && model.cursorShape != styleSent) {
-    WriteToTerminal(CursorStyleSequence(caps, model.cursorShape));
-    styleSent = model.cursorShape;
-  }
+  if (tooSmall || !model) return;
+  const std::string frame = EncodeFrame(shown, *model, colourMode, caps);
+  if (!frame.empty()) WriteToTerminal(frame);
 }
 
-void CursesTerminal::RedrawAfterResize() {
+// On entering the full screen and after a resize. The terminal is given the
+// plain rendition curses believes in before curses clears it, so that the
+// clear is not in the frame's last colour.
+void CursesTerminal::RedrawWhole() {
+  if (shown.pen && *shown.pen != CellStyle{}) WriteToTerminal("\x1b[m");
   clearok(curscr, TRUE);
-  Draw();
-}
-
-void CursesTerminal::DrawRow(int y) {
-  CellStyle before;
-  for (int x = 1; x <= ScreenWidth; ++x) {
-    const Cell cell = CellAt(model, x, y);
-    CellStyle style = StyleOf(cell.attr, colourMode);
-    const char32_t glyph = style.blank ? U' ' : GlyphOf(cell.ch);
-    if (glyph == U' ' && x > 1) style = StyleOfBlankAfter(style, before);
-    DrawCell(x, y, style, glyph);
-    before = style;
-  }
-}
-
-void CursesTerminal::DrawCell(int x, int y, const CellStyle& s, char32_t glyph) {
-  attr_t attributes = A_NORMAL;
-  if (s.bold) attributes |= A_BOLD;
-  if (s.dim) attributes |= A_DIM;
-  if (s.reverse) attributes |= A_REVERSE;
-  if (s.blink) attributes |= A_BLINK;
-  const short pair = colourMode == ColourMode::None ? 0 : PairFor(s.foreground, s.background);
-  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
-  cchar_t shown;
-  setcchar(&shown, text, attributes, pair, nullptr);
-  mvwadd_wch(stdscr, y - 1, x - 1, &shown);
-}
-
-// Pairs are made as colour combinations first appear. A terminal with too
-// few pairs for all of them shows the rest in the first pair made.
-short CursesTerminal::PairFor(int foreground, int background) {
-  short& pair = pairOf[foreground][background];
-  if (pair == 0) {
-    if (nextPair >= COLOR_PAIRS) return 1;
-    init_pair(nextPair, static_cast<short>(foreground), static_cast<short>(background));
-    pair = nextPair++;
-  }
-  return pair;
-}
-
-// Without cursor styles the block cursor is curses' very visible cursor.
-void CursesTerminal::ShowCursor(CursorShape shape) {
-  if (shape == CursorShape::Hidden) {
-    curs_set(0);
-  } else {
-    curs_set(shape == CursorShape::Block && caps.blockCursor.empty() ? 2 : 1);
-  }
+  refresh();
+  const CursorShape style = shown.style;
+  shown = {};
+  shown.style = style;
+  tooSmall = LINES < ScreenHeight || COLS < ScreenWidth;
+  if (!tooSmall) return Draw();
+  std::string notice = "\x1b[H" + std::string(TooSmallNotice).substr(0, static_cast<std::size_t>(COLS));
+  WriteToTerminal(notice + caps.hideCursor);
+  shown.visibility = CursorVisibility::Hidden;
 }
 
 std::optional<KeyCode> CursesTerminal::KeyOfCursesCode(int code) const {
@@ -224,7 +167,7 @@ bool CursesTerminal::ReadInput(int timeoutMilliseconds) {
   if (kind == ERR) return false;
   if (kind == KEY_CODE_YES) {
     if (c == KEY_RESIZE) {
-      RedrawAfterResize();
+      RedrawWhole();
     } else if (const auto key = KeyOfCursesCode(static_cast<int>(c))) {
       keysAhead.push_back(*key);
     }
@@ -248,7 +191,7 @@ void CursesTerminal::ReadAfterEscape() {
   } else if (kind == KEY_CODE_YES) {
     if (c != KEY_RESIZE) return;
     keysAhead.push_back(Key::Escape);
-    RedrawAfterResize();
+    RedrawWhole();
   } else if (c == Key::Escape) {
     keysAhead.push_back(Key::Escape);
     unget_wch(c);

@@ -1,7 +1,7 @@
 #pragma once
-// The real terminal: the full screen through ncursesw on the terminal's
-// alternate screen, and console text with raw key reads on the user's own
-// screen outside it.
+// The real terminal: the full screen on the terminal's alternate screen,
+// set up and read through ncursesw and drawn by the frame encoder, and
+// console text with raw key reads on the user's own screen outside it.
 #include "console/terminal.h"
 
 // The program's one real terminal, made on first use. From then on the

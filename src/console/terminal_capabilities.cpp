@@ -32,6 +32,11 @@ TerminalCapabilities ReadTerminalCapabilities(int outputFd) {
   caps.underlineCursor = CursorStyle(setStyle, 4);
   caps.blockCursor = CursorStyle(setStyle, 2);
   caps.defaultCursor = resetStyle.empty() ? CursorStyle(setStyle, 0) : resetStyle;
+  caps.hideCursor = StringCapability("civis");
+  caps.showCursor = StringCapability("cnorm");
+  caps.veryVisibleCursor = StringCapability("cvvis");
+  caps.eraseCharacters = tigetflag("bce") > 0 && !StringCapability("ech").empty();
+  caps.repeatCharacter = !StringCapability("rep").empty();
   caps.restore = StringCapability("sgr0") + StringCapability("cnorm") + caps.defaultCursor +
                  StringCapability("rmkx") + StringCapability("rmcup");
   del_curterm(cur_term);

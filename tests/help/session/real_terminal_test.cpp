@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "tmux_session.h"
 
@@ -13,6 +15,59 @@ const std::string Program = TWYNEPRO_PROGRAM;
 // reports how the program ended and stays, so that the screen can be read.
 std::string OnUsersScreen(const std::string& command) {
   return "printf 'user screen: ready\\n'; " + command + "; echo \"exit status $?\"; exec sleep 600";
+}
+
+// The styled rows as the look of each cell: its character in its colours
+// and attributes, or for a blank only its background, which is all it shows.
+// tmux gives each colour change once, so the colours carry across rows.
+struct CellLooks {
+  std::string foreground = "39", background = "49";
+  std::set<std::string> attributes;
+
+  void Apply(const std::string& codes) {
+    std::istringstream list(codes);
+    for (std::string code; std::getline(list, code, ';');) {
+      const int n = code.empty() ? 0 : std::stoi(code);
+      if (n == 0) *this = {};
+      else if (n == 22) attributes.erase("1"), attributes.erase("2");
+      else if (n == 25 || n == 27) attributes.erase(std::to_string(n - 20));
+      else if (n < 10) attributes.insert(code);
+      else if (n / 10 == 3 || n / 10 == 9) foreground = code;
+      else background = code;
+    }
+  }
+
+  std::string Of(const std::string& glyph) const {
+    std::string look = glyph + background;
+    if (glyph != " " || attributes.count("7")) look += foreground;
+    for (const std::string& a : attributes) look += "," + a;
+    return look + "|";
+  }
+
+  std::string Row(const std::string& styled) {
+    static const std::regex sgr("^\x1b\\[([0-9;]*)m");
+    std::string looks;
+    for (auto at = styled.begin(); at != styled.end();) {
+      std::smatch m;
+      if (std::regex_search(at, styled.end(), m, sgr)) {
+        Apply(m[1].str());
+        at += m.length();
+        continue;
+      }
+      auto end = at + 1;
+      while (end != styled.end() && (*end & 0xC0) == 0x80) ++end;
+      looks += Of(std::string(at, end));
+      at = end;
+    }
+    return looks;
+  }
+};
+
+std::vector<std::string> CaptureLooks(const TmuxSession& tmux) {
+  std::vector<std::string> rows = CaptureStyledRows(tmux);
+  CellLooks looks;
+  for (std::string& row : rows) row = looks.Row(row);
+  return rows;
 }
 
 class HelpOnRealTerminal : public ::testing::Test {
@@ -64,6 +119,23 @@ TEST_F(HelpOnRealTerminal, KeysMoveTheBarAndTheLowerBoxFollows) {
     // The bar is the red background of the default colours.
     const std::vector<std::string> styled = CaptureStyledRows(tmux);
     EXPECT_NE(styled[c.barRow - 1].find(std::string("41m") + c.label), std::string::npos) << c.key;
+  }
+}
+
+// xterm's description offers erasing in the background colour and repeating
+// a character, and tmux does both: frames sent that way show just what
+// frames written cell by cell show.
+TEST_F(HelpOnRealTerminal, ErasedAndRepeatedCellsShowAsWritten) {
+  TmuxSession written(OnUsersScreen(Program));
+  TmuxSession erased(OnUsersScreen("TERM=xterm-256color " + Program));
+  ASSERT_TRUE(WaitForText(written, "F10 enters Command"));
+  ASSERT_TRUE(WaitForText(erased, "F10 enters Command"));
+  for (const char* key : {"s", "v", "Down", "End", "Up", "1", "Home", "q"}) {
+    SendKeys(written, {key});
+    SendKeys(erased, {key});
+    EXPECT_EQ(SteadyRows(written), SteadyRows(erased)) << key;
+    const std::vector<std::string> shown = CaptureLooks(written), sent = CaptureLooks(erased);
+    for (std::size_t row = 0; row < shown.size(); ++row) EXPECT_EQ(shown[row], sent[row]) << key << " row " << row + 1;
   }
 }
 

@@ -97,10 +97,7 @@ TEST(TerminalBytes, AMoveSendsOnlyWhatChanged) {
   std::printf("bytes sent: whole screen %zu; a move between two defaults at most %zu; "
               "a move between free text and an option at most %zu\n",
               first.size(), mostBetweenDefaults, mostWithFreeText);
-  // The aim is 400 bytes. curses spends about a quarter of a move on colour
-  // changes (foreground and background each time) and on resetting the
-  // attributes and homing the hidden cursor after every frame.
-  EXPECT_LE(mostBetweenDefaults, 560u);
+  EXPECT_LE(mostBetweenDefaults, 400u);
 
   const std::string farewell = program.Press("\x1b");
   EXPECT_NE(farewell.find("Happy Merging! \u263A"), std::string::npos);
