@@ -122,9 +122,9 @@ const std::array<BriefDescription, TopicCount> BriefDescriptions{{
      true},
     // 20 Verbose
     {"\"/V[1][L|S][+]\" selects, \"/V-\" cancels", "/V-    ", "Not Verbose",
-     {"Tells where duplicates are, in the log or when not quiet; \"1\" the",
-      "first of cross-file twins; \"L\" log only, \"S\" screen only; error",
-      "records too when not halting on errors."},
+     {"Shows where duplicates are (log, or screen if not quiet); \"1\" the",
+      "first cross-file one; \"L\"/\"S\" log/screen only; /E: errors too.",
+      ""},
      false},
     // 21 Write Config File
     {"\"/W[fs]\"                  DEFAULT = no configuration file written", "", "",
