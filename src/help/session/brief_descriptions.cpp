@@ -26,9 +26,9 @@ const std::array<BriefDescription, TopicCount> BriefDescriptions{{
      true},
     // 4 Begin on Line
     {"\"/B{1..2}n[H|N]\", n = 1 resets, \"H|N\" toggles", "/B11     ", "First Line",
-     {"Starts file 1 or 2 at line n (1-255), each with its own n; naming",
-      "file 1 only sets file 2 the same; \"N\" keeps the lines skipped in",
-      "file 1 out of the result."},
+     {"File 1 or 2 starts at line n (1-255), each its own; file 1 alone",
+      "sets both; \"N\" leaves file 1's skipped lines out of the result.",
+      ""},
      true},
     // 5 Case Insensitive
     {"\"/C[+]\" selects, \"/C-\" cancels", "/C-    ", "Case Sensitive",
@@ -110,9 +110,9 @@ const std::array<BriefDescription, TopicCount> BriefDescriptions{{
      true},
     // 18 Record Size
     {"\"/S[n|+x|-x][B]\", n = 1 cancels (sets 1 line)", "/S1    ", "Record is 1 Line",
-     {"\"/Sn\" makes every record n lines (1-255); \"/S\", \"/S+x\" and \"/S-x\"",
-      "give records of varying size; \"B\" drops blank or empty lines",
-      "inside a record."},
+     {"Records of n lines (1-255) with \"/Sn\"; of varying size with \"/S\",",
+      "\"/S+x\" or \"/S-x\"; \"B\" drops blank or empty lines within a record.",
+      ""},
      true},
     // 19 Trash File
     {"\"/T[fs][+][+K][+N]\" selects, \"/T-\" cancels", "/T-    ", "No Trash File",

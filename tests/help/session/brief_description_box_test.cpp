@@ -89,9 +89,9 @@ const Transition Transitions[] = {
      {
       "  Syntax:  \"/B{1..2}n[H|N]\", n = 1 resets, \"H|N\" toggles   DEFAULT = /B11     ",
       "                                                           First Line         ",
-      "  Result:  Starts file 1 or 2 at line n (1-255), each with its own n; naming  ",
-      "           file 1 only sets file 2 the same; \"N\" keeps the lines skipped in   ",
-      "           file 1 out of the result.                                          ",
+      "  Result:  File 1 or 2 starts at line n (1-255), each its own; file 1 alone   ",
+      "           sets both; \"N\" leaves file 1's skipped lines out of the result.    ",
+      "                                                                              ",
      },
      {
       "...........*******************************************************************",
