@@ -25,13 +25,19 @@ void RememberKey(MergeState& state, std::string_view key) {
   state.anythingWritten = true;
 }
 
-void TakeLine(MergeState& state, MergeInput& input) {
+// Writes the input's line unless it repeats the last key written and
+// duplicates are discarded.
+void WriteUnlessDuplicate(MergeState& state, const MergeInput& input) {
   if (IsNewKey(state, input.key)) {
     RememberKey(state, input.key);
     WriteLine(state.output, input.line);
   } else if (!state.request->discardDuplicates) {
     WriteLine(state.output, input.line);
   }
+}
+
+void TakeLine(MergeState& state, MergeInput& input) {
+  WriteUnlessDuplicate(state, input);
   Advance(state, input);
 }
 
@@ -57,16 +63,10 @@ void TakeFirst(MergeState& state) { TakeLine(state, state.input1); }
 
 void TakeSecond(MergeState& state) { TakeLine(state, state.input2); }
 
+// The second line's key equals the first's, so it is always a duplicate.
 void TakeBoth(MergeState& state) {
-  const bool keep = !state.request->discardDuplicates;
-  if (IsNewKey(state, state.input1.key)) {
-    RememberKey(state, state.input1.key);
-    WriteLine(state.output, state.input1.line);
-    if (keep) WriteLine(state.output, state.input2.line);
-  } else if (keep) {
-    WriteLine(state.output, state.input1.line);
-    WriteLine(state.output, state.input2.line);
-  }
+  WriteUnlessDuplicate(state, state.input1);
+  if (!state.request->discardDuplicates) WriteLine(state.output, state.input2.line);
   Advance(state, state.input1);
   Advance(state, state.input2);
 }
