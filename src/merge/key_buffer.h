@@ -16,12 +16,17 @@ struct KeyBuffer {
 
 void ReserveKey(KeyBuffer& key, size_t size);
 
+// Grows the buffer only when size bytes do not fit.
+inline void MakeRoomForKey(KeyBuffer& key, size_t size) {
+  if (!key.bytes || size > key.capacity) ReserveKey(key, size);
+}
+
 inline std::string_view KeyText(const KeyBuffer& key) { return {key.bytes.get(), key.size}; }
 
 // text must have copySlack bytes to spare after it, as lines in a reader's
 // buffer and other keys do.
 inline void CopyKey(KeyBuffer& key, std::string_view text) {
-  if (!key.bytes || text.size() > key.capacity) ReserveKey(key, text.size());
+  MakeRoomForKey(key, text.size());
   CopyBlocks(key.bytes.get(), text.data(), text.size());
   key.size = text.size();
 }
@@ -32,7 +37,7 @@ inline char UpperCaseLetter(char c) {
 }
 
 inline void UpperCaseKey(KeyBuffer& key, std::string_view text) {
-  if (!key.bytes || text.size() > key.capacity) ReserveKey(key, text.size());
+  MakeRoomForKey(key, text.size());
   for (size_t i = 0; i < text.size(); ++i) key.bytes[i] = UpperCaseLetter(text[i]);
   key.size = text.size();
 }
