@@ -11,9 +11,6 @@
 #include "console/terminal_guard.h"
 
 namespace {
-// How long the rest of a key sequence may take after its ESC.
-constexpr int EscapeDelayMilliseconds = 25;
-
 bool OutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
 
 // Key input without line editing, echo or signal keys, for the length of one

@@ -7,6 +7,10 @@
 
 #include "console/key_code.h"
 
+// How long the rest of a key sequence may take after its ESC, on the full
+// screen and off it.
+constexpr int EscapeDelayMilliseconds = 25;
+
 void WriteConsoleText(std::string_view cp437Text, bool bright);
 void EraseConsoleLines(int lines);
 void ClearConsoleLineEnd();

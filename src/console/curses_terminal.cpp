@@ -22,7 +22,6 @@
 #include "console/terminal_style.h"
 
 namespace {
-constexpr int EscapeDelayMilliseconds = 25;
 // Key codes for the fallback key sequences, above every code curses gives
 // to the keys its terminal description names.
 constexpr int FirstFallbackKey = 0x4000;
