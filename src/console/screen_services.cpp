@@ -4,7 +4,8 @@ void VerticalLine(int x, int y1, int y2, int fg, int bg, std::uint8_t ch) {
   for (int y = y1; y <= y2; ++y) WriteAt(x, y, fg, bg, std::string(1, static_cast<char>(ch)));
 }
 
-std::string ScreenText(int x1, int x2, int y) { return ReadScreenRow(x1, x2, y).substr(0, 80); }
+// ReadScreenRow keeps to one row of the screen, so the text is never longer than 80.
+std::string ScreenText(int x1, int x2, int y) { return ReadScreenRow(x1, x2, y); }
 
 void NormalCursor() { TheScreen().cursorShape = TheConsoleState.NormalCursorShape; }
 void HideCursor() { TheScreen().cursorShape = CursorShape::Hidden; }
