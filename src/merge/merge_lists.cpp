@@ -74,7 +74,8 @@ void TakeBoth(MergeState& state) {
 void MergeLists(const MergeRequest& request, MergeState& state) {
   state.request = &request;
   Advance(state, state.input1);
-  if (request.fileNameCount >= 2) Advance(state, state.input2);
+  // Input 2 takes part exactly when it was opened.
+  if (state.input2.reader.fd >= 0) Advance(state, state.input2);
   SetLineEnd(state.output, OutputLineEnd(state));
 
   while (state.input1.live && state.input2.live) {
