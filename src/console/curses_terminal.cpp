@@ -47,6 +47,7 @@ struct CursesTerminal : Terminal {
   KeyCode ReadKey() override;
   bool KeyWaiting() override;
   void FlushKeys() override;
+  void SetPasteMode(bool on) override;
   void Bell() override;
   void Pause(int milliseconds) override;
   std::int64_t NowMilliseconds() override;
@@ -222,6 +223,10 @@ void CursesTerminal::FlushKeys() {
     FlushRawKeys(bytesAhead);
   }
 }
+
+// Bracketed paste is switched on the terminal here; recognising the pasted
+// text in the input is the key decoder's job.
+void CursesTerminal::SetPasteMode(bool on) { WriteToTerminal(on ? "\x1b[?2004h" : "\x1b[?2004l"); }
 
 void CursesTerminal::Bell() {
   if (fullScreen) {

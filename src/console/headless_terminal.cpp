@@ -42,6 +42,11 @@ void HeadlessTerminal::Present(const Screen& screen) {
 // queued at all a real terminal would wait for ever, so the test fails here.
 KeyCode HeadlessTerminal::ReadKey() {
   DeliverDueKeys(*this);
+  if (!pastedKeys.empty()) {
+    const KeyCode k = pastedKeys.front();
+    pastedKeys.pop_front();
+    return k;
+  }
   if (keys.empty() && !timedKeys.empty()) {
     clock = std::max(clock, std::min_element(timedKeys.begin(), timedKeys.end())->first);
     DeliverDueKeys(*this);
@@ -56,13 +61,15 @@ KeyCode HeadlessTerminal::ReadKey() {
 
 bool HeadlessTerminal::KeyWaiting() {
   DeliverDueKeys(*this);
-  return !keys.empty();
+  return !pastedKeys.empty() || !keys.empty();
 }
 
 void HeadlessTerminal::FlushKeys() {
   DeliverDueKeys(*this);
   keys.clear();
 }
+
+void HeadlessTerminal::SetPasteMode(bool on) { pasteMode = on; }
 
 void HeadlessTerminal::Bell() { ++bells; }
 
@@ -111,6 +118,11 @@ void Type(HeadlessTerminal& t, std::string_view text) {
 
 void Press(HeadlessTerminal& t, std::initializer_list<KeyCode> keys) {
   t.keys.insert(t.keys.end(), keys.begin(), keys.end());
+}
+
+void Paste(HeadlessTerminal& t, std::string_view text) {
+  for (char c : text)
+    if (c != '\r' && c != '\n') t.pastedKeys.push_back(static_cast<KeyCode>(c));
 }
 
 std::string Row(const HeadlessTerminal& t, int y) {

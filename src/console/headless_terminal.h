@@ -12,6 +12,8 @@
 
 struct HeadlessTerminal : Terminal {
   std::deque<KeyCode> keys;
+  std::deque<KeyCode> pastedKeys;  // read before `keys`; FlushKeys keeps them
+  bool pasteMode = false;
   Screen shown;               // the last frame presented
   bool fullScreen = false;
   int bells = 0;
@@ -30,6 +32,7 @@ struct HeadlessTerminal : Terminal {
   KeyCode ReadKey() override;
   bool KeyWaiting() override;
   void FlushKeys() override;
+  void SetPasteMode(bool on) override;
   void Bell() override;
   void Pause(int milliseconds) override;
   std::int64_t NowMilliseconds() override;
@@ -52,6 +55,9 @@ struct HeadlessConsole {
 // Queues keys: text characters, or KeyCodes.
 void Type(HeadlessTerminal& t, std::string_view text);
 void Press(HeadlessTerminal& t, std::initializer_list<KeyCode> keys);
+// Queues code page 437 text as the real terminal delivers a bracketed paste:
+// line ends (CR, LF) left out, immune to FlushKeys.
+void Paste(HeadlessTerminal& t, std::string_view text);
 // Row y (1-25) of the last presented frame as 80 characters of code page 437.
 std::string Row(const HeadlessTerminal& t, int y);
 // The 25 rows joined by newlines, for whole-screen comparisons.

@@ -20,7 +20,13 @@ struct Terminal {
   // Blocks until a key arrives. Keys are KeyCodes (code page 437 for text).
   virtual KeyCode ReadKey() = 0;
   virtual bool KeyWaiting() = 0;
+  // Drops type-ahead. Keys that arrived as part of a paste are not
+  // type-ahead and stay queued.
   virtual void FlushKeys() = 0;
+  // While on, the terminal's bracketed paste is enabled: pasted text arrives
+  // as the character keys typing it would give (no cp437 form: key 0), with
+  // its line ends left out, and survives FlushKeys.
+  virtual void SetPasteMode(bool on) = 0;
 
   virtual void Bell() = 0;
   virtual void Pause(int milliseconds) = 0;
