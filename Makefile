@@ -1,7 +1,7 @@
 # The front door: every target first makes sure the tools are installed.
 BUILD := build
 
-.PHONY: deps configure build run check bench clean
+.PHONY: deps configure build run check bench clean install uninstall deb
 
 deps:
 	@scripts/install-deps
@@ -12,7 +12,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD)
 
-run: build
+# Quiet when there is nothing to build, so that the program's lines come first:
+# only ninja's routine check of the source folders and its "no work" are hidden.
+QUIET_BUILD := ^(ninja: no work to do\.|\[0/[0-9]+\] Re-checking globbed directories\.\.\.)$$
+run: SHELL := /bin/bash
+run: configure
+	@cmake --build $(BUILD) | { grep -vE '$(QUIET_BUILD)' || true; }; exit $${PIPESTATUS[0]}
 	@scripts/run
 
 check: build
@@ -23,3 +28,16 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Installs into $(DESTDIR)$(PREFIX); `make uninstall` (with the same DESTDIR)
+# removes exactly the files that install listed in $(BUILD)/install_manifest.txt.
+PREFIX ?= /usr/local
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@DESTDIR="$(DESTDIR)" scripts/uninstall $(BUILD)/install_manifest.txt
+
+deb: build
+	@cd $(BUILD) && cpack -G DEB
