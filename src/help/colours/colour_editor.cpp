@@ -33,7 +33,7 @@ EntryPlace PlaceOf(int q) {
 
 void DrawSample(const ColourTable& working, int q) {
   const EntryPlace at = PlaceOf(q);
-  WriteAt(at.x + 1, at.y, working[q - 1], TheColourScheme.titleBackground, Sample);
+  WriteAt(at.x + 1, at.y, Entry(working, q), TheColourScheme.titleBackground, Sample);
 }
 
 // The outer markers show only on the selected entry; the inner ones always.

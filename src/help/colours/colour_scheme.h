@@ -53,6 +53,7 @@ extern ColourScheme TheColourScheme;  // the live table all drawing reads
 
 // Entry n (1..21) of a table.
 inline std::uint8_t& Entry(ColourTable& t, int n) { return t[n - 1]; }
+inline std::uint8_t Entry(const ColourTable& t, int n) { return t[n - 1]; }
 
 // Notes the block as loaded; on the first run copies the defaults into the
 // saved colours (memory only).

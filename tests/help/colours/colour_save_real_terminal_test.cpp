@@ -75,23 +75,28 @@ bool Creatable(const fs::path& folder) {
 struct ReadOnlyFolders {
   std::vector<fs::path> folders;
   std::string how;
+  bool permissionsChanged = false;
+  bool madeImmutable = false;
 
   explicit ReadOnlyFolders(std::vector<fs::path> list) : folders(std::move(list)) {
     if (::geteuid() != 0) {
+      permissionsChanged = true;
       for (const fs::path& f : folders) fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
       how = "permissions";
     } else if (MountWorks()) {
       how = "mount";
-    } else if (std::system(("chattr +i " + Joined() + " 2>/dev/null").c_str()) == 0) {
-      how = "chattr";
+    } else {
+      madeImmutable = true;
+      if (std::system(("chattr +i" + Joined() + " 2>/dev/null").c_str()) == 0) how = "chattr";
     }
     for (const fs::path& f : folders) {
       if (how != "mount" && Creatable(f)) how.clear();
     }
   }
+  // Undone before the temporary folder is removed.
   ~ReadOnlyFolders() {
-    if (how == "chattr") (void)std::system(("chattr -i " + Joined()).c_str());
-    if (how == "permissions")
+    if (madeImmutable) (void)std::system(("chattr -i" + Joined() + " 2>/dev/null").c_str());
+    if (permissionsChanged)
       for (const fs::path& f : folders) fs::permissions(f, fs::perms::owner_all);
   }
 
