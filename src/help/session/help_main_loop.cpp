@@ -41,7 +41,7 @@ struct ActionKey {
   KeyAction action;
 };
 
-// The quick guide, printing and extended descriptions have
+// The quick guide, colour editor, printing and extended descriptions have
 // no screen yet; their keys are known keys all the same and must not beep.
 void NotYetBuilt(HelpSession&) {}
 
