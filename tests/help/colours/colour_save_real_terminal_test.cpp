@@ -172,8 +172,13 @@ void MakeTheBarMagentaAndAccept(const TmuxSession& tmux) {
   SendKeys(tmux, {"Enter"});
 }
 
+// A frame may reach tmux in parts: the bar's row is waited for.
 bool BarIsMagenta(const TmuxSession& tmux) {
-  return CaptureStyledRows(tmux)[11].find("45m Overview          ") != std::string::npos;
+  for (int tries = 0; tries < 500; ++tries) {
+    if (CaptureStyledRows(tmux)[11].find("45m Overview          ") != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 void Leave(const TmuxSession& tmux) {
