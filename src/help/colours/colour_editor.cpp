@@ -66,7 +66,8 @@ void DrawEditorBox(const ColourTable& working) {
   for (std::string_view line : ColourEditorAdvice) WriteAt(TextColumn, row++, fg, bg, line);
   for (int r = 1; r <= ColumnHeight; ++r) {
     const std::string left = PadRightText("      " + std::string(ColourEntryLabels[r - 1]), LabelWidth, ' ');
-    WriteAt(TextColumn, FirstEntryRow - 1 + r, fg, bg, left + std::string(ColourEntryLabels[r + ColumnHeight - 1]));
+    const std::string right(ColourEntryLabels[r + ColumnHeight - 1]);
+    WriteAt(TextColumn, FirstEntryRow - 1 + r, fg, bg, left + right);
   }
   DrawEntries(working);
 }

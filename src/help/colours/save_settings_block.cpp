@@ -65,7 +65,8 @@ int WritePatchedCopy(const std::string& program, int original, const struct stat
   FileReplacement copy;
   if (const int status = CreateReplacement(program, copy)) return status;
   if (const int status = CopyContents(original, copy.fd, facts.st_size)) return status;
-  if (const int status = WriteAllAt(copy.fd, &TheSettingsBlock, sizeof TheSettingsBlock, position)) return status;
+  const int patched = WriteAllAt(copy.fd, &TheSettingsBlock, sizeof TheSettingsBlock, position);
+  if (patched != 0) return patched;
   if (const int status = TakeOverFileFacts(copy.fd, facts)) return status;
   return ReplaceWith(copy, program);
 }

@@ -67,9 +67,11 @@ TEST_F(ColourEditing, F4OpensTheEditorWithTheFirstEntrySelected) {
   EXPECT_EQ(Picture(editor, 5, 76, 10),
             "\xBA  background to the same color, or border messages will not be seen.  \xBA");
   EXPECT_EQ(Picture(editor, 5, 76, 12),
-            "\xBA \xAF\xAF##\xAE\xAE PopUp Box text foreground   \xAF\xAF##\xAE\xAE Editor text foreground     \xBA");
+            "\xBA \xAF\xAF##\xAE\xAE PopUp Box text foreground   "
+            "\xAF\xAF##\xAE\xAE Editor text foreground     \xBA");
   EXPECT_EQ(Picture(editor, 5, 76, 19),
-            "\xBA \xAF\xAF##\xAE\xAE Help Menu highlight         \xAF\xAF##\xAE\xAE Help Menu selection bar    \xBA");
+            "\xBA \xAF\xAF##\xAE\xAE Help Menu highlight         "
+            "\xAF\xAF##\xAE\xAE Help Menu selection bar    \xBA");
 
   // Entry 1 selected: all four markers in the border colour.
   const int border = Attribute(15, 1), text = Attribute(7, 1), hidden = Attribute(1, 1);
@@ -170,7 +172,8 @@ TEST_F(ColourEditing, AnOldSystemKeepsTheColoursForTheSessionOnly) {
   TheConsoleState.DosMajorVersion = 2;
   const std::string file = FileBytes(program);
   RunLoop({Key::F4, Key::Space, Key::Return, 'q'});
-  EXPECT_EQ(Picture(Frame(3), 3, 78, 5), " Changes aren't permanent with DOS less than 3.  Press any key to continue. ");
+  EXPECT_EQ(Picture(Frame(3), 3, 78, 5),
+            " Changes aren't permanent with DOS less than 3.  Press any key to continue. ");
   EXPECT_EQ(TheColourScheme.popUpBoxTextForeground, 8);
   EXPECT_TRUE(FileBytes(program) == file);
 }

@@ -56,7 +56,10 @@ TEST(ColourEntryKeys, TheSpaceBarStepsThroughTheColoursTheDisplayShows) {
   for (const StepCase& c : StepCases) {
     std::uint8_t colour = c.start;
     std::vector<int> seen;
-    for (std::size_t press = 0; press < c.colours.size(); ++press) seen.push_back(colour = StepColour(c.entry, colour, c.colourDisplay));
+    for (std::size_t press = 0; press < c.colours.size(); ++press) {
+      colour = StepColour(c.entry, colour, c.colourDisplay);
+      seen.push_back(colour);
+    }
     EXPECT_EQ(seen, c.colours) << "entry " << c.entry << (c.colourDisplay ? " colour" : " black and white");
   }
 }

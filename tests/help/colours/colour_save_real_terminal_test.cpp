@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const char* CannotLock = "nothing here makes a folder unwritable for root (unshare -m, chattr +i)";
 const char* SaveFailed = " Error during save; changes aren't permanent.  Press any key to continue. ";
 
 template <class T>
@@ -34,7 +35,8 @@ std::optional<std::uint64_t> SymbolAddress(const std::string& image, std::string
     const auto symbols = At<Elf64_Shdr>(image, header.e_shoff + i * header.e_shentsize);
     if (symbols.sh_type != SHT_SYMTAB) continue;
     const auto names = At<Elf64_Shdr>(image, header.e_shoff + symbols.sh_link * header.e_shentsize);
-    for (std::uint64_t at = symbols.sh_offset; at < symbols.sh_offset + symbols.sh_size; at += sizeof(Elf64_Sym)) {
+    const std::uint64_t end = symbols.sh_offset + symbols.sh_size;
+    for (std::uint64_t at = symbols.sh_offset; at < end; at += sizeof(Elf64_Sym)) {
       const auto symbol = At<Elf64_Sym>(image, at);
       if (names.sh_offset + symbol.st_name >= image.size()) continue;
       if (image.c_str() + names.sh_offset + symbol.st_name == name) return symbol.st_value;
@@ -43,20 +45,30 @@ std::optional<std::uint64_t> SymbolAddress(const std::string& image, std::string
   return std::nullopt;
 }
 
+struct BlockPlace {
+  std::uint64_t position;
+  bool writable;  // a writable segment and not made read-only after relocation
+};
+
 // The rule, read from the file alone: the loadable segment whose file-backed
 // part holds the block's address, its file offset plus the block's distance
 // into it.
-std::optional<std::uint64_t> BlockPositionByTheRule(const std::string& image) {
+std::optional<BlockPlace> BlockPlaceByTheRule(const std::string& image) {
   const auto address = SymbolAddress(image, "TheSettingsBlock");
   if (!address) return std::nullopt;
   const auto header = At<Elf64_Ehdr>(image, 0);
+  std::optional<BlockPlace> place;
+  bool readOnlyAfterStart = false;
   for (int i = 0; i < header.e_phnum; ++i) {
     const auto segment = At<Elf64_Phdr>(image, header.e_phoff + i * header.e_phentsize);
-    if (segment.p_type == PT_LOAD && *address >= segment.p_vaddr &&
-        *address + sizeof(SettingsBlock) <= segment.p_vaddr + segment.p_filesz)
-      return segment.p_offset + (*address - segment.p_vaddr);
+    const std::uint64_t end = *address + sizeof(SettingsBlock);
+    const bool holds = *address >= segment.p_vaddr && end <= segment.p_vaddr + segment.p_filesz;
+    if (holds && segment.p_type == PT_LOAD)
+      place = BlockPlace{segment.p_offset + (*address - segment.p_vaddr), (segment.p_flags & PF_W) != 0};
+    if (holds && segment.p_type == PT_GNU_RELRO) readOnlyAfterStart = true;
   }
-  return std::nullopt;
+  if (place && readOnlyAfterStart) place->writable = false;
+  return place;
 }
 
 bool Creatable(const fs::path& folder) {
@@ -107,11 +119,14 @@ struct ReadOnlyFolders {
   }
   std::string Mounts() const {
     std::string mounts;
-    for (const fs::path& f : folders) mounts += "mount --bind -o ro " + f.string() + " " + f.string() + " && ";
+    for (const fs::path& f : folders) {
+      mounts += "mount --bind -o ro " + f.string() + " " + f.string() + " && ";
+    }
     return mounts;
   }
   bool MountWorks() const {
-    const std::string probe = "unshare -m sh -c '" + Mounts() + "! touch " + (folders[0] / ".probe").string() + "'";
+    const fs::path file = folders[0] / ".probe";
+    const std::string probe = "unshare -m sh -c '" + Mounts() + "! touch " + file.string() + "'";
     const bool works = std::system((probe + " >/dev/null 2>&1").c_str()) == 0;
     fs::remove(folders[0] / ".probe");
     return works;
@@ -193,15 +208,19 @@ std::string SavedBlockBytes() {
 }
 
 bool SameTimes(const struct stat& a, const struct stat& b) {
-  return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+  return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 TEST_F(ColourSave, TheColoursGoIntoTheProgramFileAndShowOnTheNextStart) {
   const std::string before = FileBytes(program);
   const struct stat factsBefore = FileFacts(program);
-  const auto position = BlockPositionByTheRule(before);
-  ASSERT_TRUE(position) << "the program's symbol table names the block";
-  ASSERT_EQ(before.substr(*position, sizeof(SettingsBlock)), BlockBytes(SettingsBlock{FactoryColours, {}, 0}));
+  const auto place = BlockPlaceByTheRule(before);
+  ASSERT_TRUE(place) << "the program's symbol table names the block, in file-backed data";
+  EXPECT_TRUE(place->writable) << "the first run changes the block in memory";
+  const std::optional<std::uint64_t> position = place->position;
+  const SettingsBlock built{FactoryColours, {}, 0};
+  ASSERT_EQ(before.substr(*position, sizeof(SettingsBlock)), BlockBytes(built));
   {
     TmuxSession tmux(Command());
     MakeTheBarMagentaAndAccept(tmux);
@@ -234,13 +253,14 @@ TEST_F(ColourSave, AProgramFolderThatCannotBeWrittenGivesTheUsersOwnCopy) {
   const std::string before = FileBytes(program);
   const struct stat factsBefore = FileFacts(program);
   const ReadOnlyFolders locked({bin});
-  if (locked.how.empty()) GTEST_SKIP() << "nothing here makes a folder unwritable for root (unshare -m, chattr +i)";
+  if (locked.how.empty()) GTEST_SKIP() << CannotLock;
   {
     TmuxSession tmux(Command(&locked));
     MakeTheBarMagentaAndAccept(tmux);
     ASSERT_TRUE(WaitUntilGone(tmux, "RETURN saves colors"));
     ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
-    for (const std::string& row : SteadyRows(tmux)) EXPECT_EQ(row.find("Error during save"), std::string::npos) << row;
+    for (const std::string& row : SteadyRows(tmux))
+      EXPECT_EQ(row.find("Error during save"), std::string::npos) << row;
     Leave(tmux);
   }
   EXPECT_EQ(FileBytes(config / "twynepro" / "colours"), SavedBlockBytes());
@@ -257,7 +277,7 @@ TEST_F(ColourSave, WithNoPlaceToWriteTheMessageShowsAndTheProgramStaysAsItWas) {
   const std::string before = FileBytes(program);
   const struct stat factsBefore = FileFacts(program);
   const ReadOnlyFolders locked({bin, config});
-  if (locked.how.empty()) GTEST_SKIP() << "nothing here makes a folder unwritable for root (unshare -m, chattr +i)";
+  if (locked.how.empty()) GTEST_SKIP() << CannotLock;
   TmuxSession tmux(Command(&locked));
   MakeTheBarMagentaAndAccept(tmux);
   ASSERT_TRUE(WaitForText(tmux, SaveFailed, 5));
