@@ -7,7 +7,7 @@
 #include "help/colours/colour_editor_texts.h"
 #include "help/colours/colour_entry_keys.h"
 #include "help/colours/colour_scheme.h"
-#include "help/colours/save_settings_block.h"
+#include "help/colours/save_colours.h"
 #include "help/session/help_screen.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "help/colours/colour_scheme.h"
 #include "help/colours/file_replacement.h"
 #include "help/colours/settings_block_position.h"
-#include "help/colours/user_colours.h"
 
 namespace {
 
@@ -89,13 +88,4 @@ int SaveSettingsBlock() {
   if (const int status = WritePatchedCopy(program, original.fd, facts, at)) return status;
   TheBlockInProgramFile = TheSettingsBlock;
   return 0;
-}
-
-bool WriteRefused(int status) { return status == EACCES || status == EPERM || status == EROFS; }
-
-int SaveColours() {
-  const int status = SaveSettingsBlock();
-  if (WriteRefused(status)) return SaveUserColours();
-  if (status == 0 && UserColoursExist()) return SaveUserColours();
-  return status;
 }

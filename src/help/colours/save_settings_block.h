@@ -1,6 +1,5 @@
 #pragma once
-// Writing the settings block into the program's own file, and saving the
-// accepted colours for the next run.
+// Writing the settings block into the program's own file.
 
 // Not an error of the operating system: the file at the program's path does
 // not hold the block where and as the running program's image held it, so it
@@ -14,12 +13,3 @@ constexpr int NotTheRunningProgram = 256;
 // the block's bytes differ. Returns 0, an errno value or NotTheRunningProgram;
 // on failure the file is as it was and no copy is left.
 int SaveSettingsBlock();
-
-// The failure says that this user may not write or replace the file.
-bool WriteRefused(int status);
-
-// Into the program file; when this user may not write it, into the user's
-// own copy instead. A user copy that exists is kept equal to the program's,
-// since it takes the place of the program's colours at start-up. Returns 0
-// when the colours will be there on the next start.
-int SaveColours();
