@@ -29,6 +29,7 @@ struct ColourEditing : SessionTest {
   TempFolder folder;
   std::filesystem::path program = folder.path / "twynepro";
   std::filesystem::path config = folder.path / "config";
+  ConfigHomeSetting configHome{config};
 
   ColourEditing() {
     TheSettingsBlock = ImageBlock;
@@ -37,11 +38,9 @@ struct ColourEditing : SessionTest {
     TheConsoleState.DosMajorVersion = 7;
     std::filesystem::copy_file("/proc/self/exe", program);
     TheConsoleState.ProgramPath = program;
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ApplyColourScheme();
   }
   ~ColourEditing() override {
-    ::unsetenv("XDG_CONFIG_HOME");
     TheSettingsBlock = ImageBlock;
     TheBlockInProgramFile = {};
     TheConsoleState = ConsoleState{};

@@ -20,6 +20,22 @@ TempFolder::~TempFolder() {
   if (!path.empty()) std::filesystem::remove_all(path, ignored);
 }
 
+ConfigHomeSetting::ConfigHomeSetting(const std::filesystem::path& configHome) {
+  if (const char* value = std::getenv("XDG_CONFIG_HOME")) {
+    wasSet = true;
+    before = value;
+  }
+  ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+}
+
+ConfigHomeSetting::~ConfigHomeSetting() {
+  if (wasSet) {
+    ::setenv("XDG_CONFIG_HOME", before.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
+}
+
 std::string FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};

@@ -15,6 +15,16 @@ struct TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 };
 
+// XDG_CONFIG_HOME set for a scope, and put back as it was at its end.
+struct ConfigHomeSetting {
+  bool wasSet = false;
+  std::string before;
+  explicit ConfigHomeSetting(const std::filesystem::path& configHome);
+  ~ConfigHomeSetting();
+  ConfigHomeSetting(const ConfigHomeSetting&) = delete;
+  ConfigHomeSetting& operator=(const ConfigHomeSetting&) = delete;
+};
+
 std::string FileBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 struct stat FileFacts(const std::filesystem::path& file);

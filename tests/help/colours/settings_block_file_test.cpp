@@ -44,11 +44,8 @@ std::string Damaged(int offset, char value) {
 class UserCopy : public ::testing::Test {
  protected:
   TempFolder folder;
-  void SetUp() override { ::setenv("XDG_CONFIG_HOME", folder.path.c_str(), 1); }
-  void TearDown() override {
-    ::unsetenv("XDG_CONFIG_HOME");
-    TheSettingsBlock = ImageBlock;
-  }
+  ConfigHomeSetting configHome{folder.path};
+  void TearDown() override { TheSettingsBlock = ImageBlock; }
 };
 
 TEST_F(UserCopy, OnlyAValidCopyTakesThePlaceOfTheSavedColours) {
@@ -85,7 +82,7 @@ TEST_F(UserCopy, ItsPlaceFollowsXdgConfigHomeOrElseHome) {
 }
 
 TEST_F(UserCopy, IsWrittenWithItsFolders) {
-  ::setenv("XDG_CONFIG_HOME", (folder.path / "new" ).c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (folder.path / "new").c_str(), 1);
   TheSettingsBlock = SettingsBlock{FactoryColours, FactoryColours, 1};
   ASSERT_EQ(SaveUserColours(), 0);
   EXPECT_EQ(FileBytes(folder.path / "new" / "twynepro" / "colours"), BlockBytes(TheSettingsBlock));
