@@ -45,12 +45,18 @@ struct SettingsBlock {
 static_assert(sizeof(SettingsBlock) == 43);
 
 extern SettingsBlock TheSettingsBlock;
+// What the program file holds at the block's place as far as this run knows:
+// the block as loaded, before the first-run copy changed it, and after a
+// save the block written.
+extern SettingsBlock TheBlockInProgramFile;
 extern ColourScheme TheColourScheme;  // the live table all drawing reads
 
 // Entry n (1..21) of a table.
 inline std::uint8_t& Entry(ColourTable& t, int n) { return t[n - 1]; }
+inline std::uint8_t Entry(const ColourTable& t, int n) { return t[n - 1]; }
 
-// First run: copies the defaults into the saved colours (memory only).
+// Notes the block as loaded; on the first run copies the defaults into the
+// saved colours (memory only).
 void InitialiseColoursOnFirstRun();
 void ApplyColourScheme();
 void MonochromeColour(ColourTable& table, int entry);

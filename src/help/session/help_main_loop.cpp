@@ -2,6 +2,7 @@
 
 #include "console/console_services.h"
 #include "console/toolkit.h"
+#include "help/colours/colour_editor.h"
 #include "help/colours/colour_scheme.h"
 #include "help/session/brief_description_box.h"
 #include "help/session/help_screen.h"
@@ -58,7 +59,7 @@ constexpr ActionKey ActionKeys[] = {
     {Key::F1, CommandEntryKey},
     {Key::F2, NotYetBuilt},
     {Key::F3, SoundKey},
-    {Key::F4, NotYetBuilt},
+    {Key::F4, ColourEditor},
     {Key::F5, NotYetBuilt},
     {Key::F6, NotYetBuilt},
     {Key::F10, CommandEntryKey},

@@ -6,6 +6,7 @@
 #include "console/curses_terminal.h"
 #include "console/toolkit.h"
 #include "help/colours/colour_scheme.h"
+#include "help/colours/user_colours.h"
 #include "help/session/banner.h"
 #include "help/session/host_command_line.h"
 #include "help/session/run_help.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   ToolkitStartup(RealTerminal());
   ConsoleStartup();
   InitialiseColoursOnFirstRun();
+  LoadUserColours();
   std::string commandLine = HostCommandLine(argc, argv);
   RunHelp(Banner, commandLine);
   BoundTerminal().ConsoleWrite("\nPretend TWYNELIST Professional just ran!\n", false);
