@@ -2,10 +2,8 @@
 // folder of its own and run from there as an installed system would run it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "command_output.h"
 #include "tmux_session.h"
@@ -22,18 +20,14 @@ bool Shows(const std::vector<std::string>& rows, std::string_view text) {
 }
 
 // A session opens on the welcome page, where any ordinary key leads to the
-// Help screen, whose bottom frame names F3.
+// Help screen, whose bottom frame names F3. The page drops keys typed before
+// it waits for one, so the key goes once the page stands still, and again if
+// the page is still there after that.
 bool ReachHelpScreen(const TmuxSession& tmux) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  bool keySent = false;
-  while (std::chrono::steady_clock::now() < limit) {
-    const std::vector<std::string> rows = CaptureRows(tmux);
+  for (int tries = 0; tries < 20; ++tries) {
+    const std::vector<std::string> rows = SteadyRows(tmux);
     if (Shows(rows, "F3 toggles Sound")) return true;
-    if (!keySent && Shows(rows, "Welcome to TWYNELIST")) {
-      SendKeys(tmux, {"Space"});
-      keySent = true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (Shows(rows, "Welcome to TWYNELIST")) SendKeys(tmux, {"Space"});
   }
   return false;
 }
