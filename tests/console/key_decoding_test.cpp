@@ -3,25 +3,25 @@
 #include "console/key_decoding.h"
 
 namespace {
-struct NameCase {
-  const char* name;
-  int key;  // -1: no key
-};
+int KeyOfCapability(std::string_view name) {
+  for (const KeyCapability& k : KeyCapabilities())
+    if (k.name == name) return k.key;
+  return -1;
+}
 
-const NameCase CursesNames[] = {
-    {"KEY_UP", 200},   {"KEY_DOWN", 208},   {"KEY_LEFT", 203},   {"KEY_RIGHT", 205},     {"KEY_HOME", 199},
-    {"KEY_END", 207},  {"KEY_PPAGE", 201},  {"KEY_NPAGE", 209},  {"KEY_IC", 210},        {"KEY_DC", 211},
-    {"KEY_BTAB", 143}, {"KEY_BACKSPACE", 8}, {"KEY_ENTER", 13},  {"kLFT5", 243},         {"kRIT5", 244},
-    {"KEY_F(1)", 187}, {"KEY_F(10)", 196},  {"KEY_F(11)", 139},  {"KEY_F(12)", 140},     {"KEY_F(13)", 212},
-    {"KEY_F(25)", 222}, {"KEY_F(58)", 241}, {"KEY_F(23)", -1},   {"KEY_F(", -1},         {"KEY_F(1x)", -1},
-    {"KEY_A1", 199},   {"KEY_C3", 209},     {"KEY_SLEFT", 203},  {"kHOM5", 247},         {"kPRV5", 138},
-    {"KEY_B2", -1},    {"KEY_MOUSE", -1},   {"kUP5", -1},
-};
-
-TEST(KeyDecoding, CursesKeyNames) {
-  for (const NameCase& c : CursesNames) {
-    const auto key = KeyOfCursesName(c.name);
-    EXPECT_EQ(key ? *key : -1, c.key) << c.name;
+TEST(KeyDecoding, KeysOfTerminalDescriptions) {
+  const std::pair<const char*, int> named[] = {
+      {"kcuu1", 200}, {"kcud1", 208}, {"kcub1", 203}, {"kcuf1", 205}, {"khome", 199}, {"kend", 207},
+      {"kpp", 201},   {"knp", 209},   {"kich1", 210}, {"kdch1", 211}, {"kcbt", 143},  {"kent", 13},
+      {"kLFT5", 243}, {"kRIT5", 244}, {"ka1", 199},   {"kc3", 209},   {"kLFT", 203},  {"kHOM5", 247},
+      {"kPRV5", 138}, {"kB2", -1},    {"kmous", -1},  {"kUP5", -1},
+  };
+  for (auto [name, key] : named) EXPECT_EQ(KeyOfCapability(name), key) << name;
+  const std::pair<int, int> functionKeys[] = {{1, 187},  {10, 196}, {11, 139}, {12, 140}, {13, 212},
+                                              {25, 222}, {58, 241}, {23, -1},  {61, -1},  {0, -1}};
+  for (auto [number, key] : functionKeys) {
+    const auto k = FunctionKey(number);
+    EXPECT_EQ(k ? *k : -1, key) << "kf" << number;
   }
 }
 

@@ -3,7 +3,7 @@
 // pressed, until Escape; then a yes/no question in console text on the
 // user's own screen.
 #include "console/console_services.h"
-#include "console/curses_terminal.h"
+#include "console/real_terminal.h"
 
 int main() {
   ToolkitStartup(RealTerminal());
