@@ -1,7 +1,8 @@
 // A small program on the real terminal for the end-to-end tests: a shadowed
 // double box on the alternate screen that shows the code of every key
 // pressed, until Escape; then a yes/no question in console text on the
-// user's own screen.
+// user's own screen, taken away once answered, and the answer as the
+// program's own line on standard output.
 #include "console/console_services.h"
 #include "console/real_terminal.h"
 
@@ -27,6 +28,7 @@ int main() {
   terminal.LeaveFullScreen();
 
   const bool yes = AskYesNo("Leave the smoke test", true);
+  terminal.ConsoleEraseLines(2);
   terminal.ConsoleWrite(yes ? "Answer: yes\n" : "Answer: no\n", false);
   ToolkitShutdown();
   return 0;
