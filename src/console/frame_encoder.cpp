@@ -84,7 +84,9 @@ std::size_t CostToWrite(const Frames& f, const Writer& w, const std::string& out
 // that is shorter, counting the pen change the cell then needs.
 void Reach(const Frames& f, Writer& w, std::string& out, int x, int y) {
   if (w.column == x && w.row == y) return;
-  Writer moved{w.pen, x, y};
+  Writer moved = w;
+  moved.column = x;
+  moved.row = y;
   const std::string move = CursorMotion(f.caps.moves, w.column, w.row, x, y);
   if (w.row == y && w.column != 0 && w.column < x && x - w.column <= LongestRewrite) {
     Writer rewritten = w;

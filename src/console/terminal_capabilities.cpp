@@ -108,13 +108,17 @@ void ComposeTakeAndRestore(TerminalCapabilities& caps) {
 }  // namespace
 
 TerminalCapabilities ReadTerminalCapabilities(const char* termName) {
+  return ReadTerminalCapabilities(termName, LocaleIsUtf8());
+}
+
+TerminalCapabilities ReadTerminalCapabilities(const char* termName, bool unicode) {
   TerminalCapabilities caps;
   if (!LoadDescription(termName)) return caps;
   caps.known = true;
   caps.colours = std::max(DescriptionNumber("colors"), 0);
   caps.moves = ReadMoves();
   caps.renditions = ReadRenditions(caps.colours);
-  caps.glyphs = {LocaleIsUtf8(), String("acsc")};
+  caps.glyphs = {unicode, String("acsc")};
   caps.lineDrawingOn = String("smacs");
   caps.lineDrawingOff = String("rmacs");
   caps.lineDrawingEnable = String("enacs");

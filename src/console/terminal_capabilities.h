@@ -61,7 +61,8 @@ struct TerminalCapabilities {
   std::string restore;
 };
 
-// The description of termName, or of TERM when it is null. The glyph set
-// follows the locale.
+// The description of termName, or of TERM when it is null, for Unicode
+// glyphs or the terminal's line-drawing set; by default as the locale has it.
+TerminalCapabilities ReadTerminalCapabilities(const char* termName, bool unicode);
 TerminalCapabilities ReadTerminalCapabilities(const char* termName = nullptr);
 const std::string& CursorStyleSequence(const TerminalCapabilities& caps, CursorShape shape);

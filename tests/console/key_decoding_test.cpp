@@ -87,12 +87,70 @@ const BytesCase ByteCases[] = {
     {"\xe2\x95", true, DecodedKey::NeedMore, 0, 0},
     {"\xe2\x95", false, DecodedKey::Complete, 0, 2},
     {"\xff", true, DecodedKey::Complete, 0, 1},
+    // Reports the program does not know are skipped whole: focus, X10 and
+    // SGR mouse reports.
+    {"\x1b[Ix", true, DecodedKey::Skipped, 0, 3},
+    {"\x1b[O", true, DecodedKey::Skipped, 0, 3},
+    {"\x1b[M !!x", true, DecodedKey::Skipped, 0, 6},
+    {"\x1b[M !", true, DecodedKey::NeedMore, 0, 0},
+    {"\x1b[M !", false, DecodedKey::Skipped, 0, 5},
+    {"\x1b[<0;12;5M", true, DecodedKey::Skipped, 0, 10},
+    {"\x1b[200~ab", true, DecodedKey::PasteStarts, 0, 6},
+    {"\x1b[200", true, DecodedKey::NeedMore, 0, 0},
+    {"\x1b[201~", true, DecodedKey::Skipped, 0, 6},
 };
 
 TEST(KeyDecoding, RawBytes) {
   for (const BytesCase& c : ByteCases) {
     const DecodedKey d = DecodeKeyBytes(c.bytes, c.moreMayCome);
     SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)) + (c.moreMayCome ? " more may come" : " at the end"));
+    EXPECT_EQ(d.outcome, c.outcome);
+    if (d.outcome == DecodedKey::Complete) {
+      EXPECT_EQ(d.key, c.key);
+    }
+    EXPECT_EQ(d.length, c.length);
+  }
+}
+
+// The terminal's own key strings are known besides the common ones, and the
+// longest match wins.
+TEST(KeyDecoding, TheTerminalsOwnKeyStrings) {
+  const KeySequence terminalKeys[] = {{"\x1b[99~", Key::F5}, {"\x1b[1;5Dz", Key::F6}};
+  const DecodedKey own = DecodeKeyBytes("\x1b[99~", true, terminalKeys);
+  EXPECT_EQ(own.outcome, DecodedKey::Complete);
+  EXPECT_EQ(own.key, Key::F5);
+  EXPECT_EQ(DecodeKeyBytes("\x1b[99~", true).outcome, DecodedKey::Skipped) << "unknown without it";
+  EXPECT_EQ(DecodeKeyBytes("\x1b[1;5D", true, terminalKeys).outcome, DecodedKey::NeedMore);
+  EXPECT_EQ(DecodeKeyBytes("\x1b[1;5D", false, terminalKeys).key, Key::CtrlLeft);
+}
+
+struct PasteCase {
+  const char* bytes;
+  DecodedKey::Outcome outcome;
+  int key;
+  std::size_t length;
+};
+
+const PasteCase PasteCases[] = {
+    {"a", DecodedKey::Complete, 'a', 1},
+    {"\t", DecodedKey::Complete, 9, 1},
+    {"\r", DecodedKey::Skipped, 0, 1},
+    {"\n", DecodedKey::Skipped, 0, 1},
+    {"\x1b", DecodedKey::NeedMore, 0, 0},
+    {"\x1b[201", DecodedKey::NeedMore, 0, 0},
+    {"\x1b[201~a", DecodedKey::PasteEnds, 0, 6},
+    {"\x1bx", DecodedKey::Complete, 0, 1},
+    {"\x03", DecodedKey::Complete, 0, 1},
+    {"\x7f", DecodedKey::Complete, 0, 1},
+    {"\xc3\xa9", DecodedKey::Complete, 130, 2},
+    {"\xe2\x82\xac", DecodedKey::Complete, 0, 3},
+    {"\xc3", DecodedKey::NeedMore, 0, 0},
+};
+
+TEST(KeyDecoding, PastedBytes) {
+  for (const PasteCase& c : PasteCases) {
+    const DecodedKey d = DecodePastedKey(c.bytes, true);
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
     EXPECT_EQ(d.outcome, c.outcome);
     if (d.outcome == DecodedKey::Complete) {
       EXPECT_EQ(d.key, c.key);
