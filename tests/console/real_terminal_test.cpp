@@ -266,6 +266,35 @@ TEST_F(RealTerminal, ASmallWindowShowsTheWholeNoticeAndIgnoresKeys) {
   EXPECT_TRUE(Shows(back, "Last key: 97 ")) << "Down did nothing";
 }
 
+// Every pasted character is a key, though type-ahead is dropped before
+// each key is read; line ends are left out.
+TEST_F(RealTerminal, APasteArrivesWholeThoughTypeAheadIsDropped) {
+  TmuxSession tmux(OnUsersScreen());
+  ASSERT_TRUE(WaitForText(tmux, "Console smoke test"));
+  SendText(tmux, "abc");
+  ASSERT_TRUE(WaitForText(tmux, "Last key: "));
+  EXPECT_FALSE(WaitForText(tmux, "Last key: 99 ", 1)) << "typed ahead: dropped";
+  PasteText(tmux, "xy\nz\n");
+  EXPECT_TRUE(WaitForText(tmux, "Last key: 122 ", 5)) << "the last pasted character, not the line end";
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Leave the smoke test?"));
+}
+
+// A terminal closed while SIGHUP is ignored: its input ends, and the
+// program ends by its normal path instead of spinning.
+TEST_F(RealTerminal, AProgramIgnoringHangUpsEndsWhenItsTerminalCloses) {
+  TmuxSession tmux("trap '' HUP; exec " + SmokeProgram);
+  ASSERT_TRUE(WaitForText(tmux, "Console smoke test"));
+  const int program = std::stoi(PaneValue(tmux, "pane_pid"));
+  ClosePane(tmux);
+  bool ended = false;
+  for (int wait = 0; wait < 60 && !ended; ++wait) {
+    std::this_thread::sleep_for(50ms);
+    ended = kill(program, 0) != 0;
+  }
+  EXPECT_TRUE(ended);
+}
+
 // The screen is the terminal's; standard output holds only the program's
 // own lines, and the question that needs an answer is asked on the terminal.
 TEST_F(RealTerminal, WithStandardOutputRedirectedTheScreenStaysOnTheTerminal) {
