@@ -264,8 +264,10 @@ bool RealTerminalBackEnd::KeyWaiting() {
     Fill(0);
   } else {
     SetRawModes(screenFd, InputModes::ConsoleQuestion);
+    GuardRawInput(true);
     Fill(0);
     SetUsersModes(screenFd);
+    GuardRawInput(false);
   }
   return !input.pasted.empty() || !input.typed.empty() || inputEnded || screenGone;
 }
