@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "console/colour_display.h"
-#include "console/console_text.h"
+#include "console/console_output.h"
 #include "console/frame_encoder.h"
 #include "console/key_input.h"
 #include "console/terminal_capabilities.h"
@@ -40,7 +40,6 @@ struct RealTerminalBackEnd : Terminal {
   ColourMode colourMode = ColourMode::None;
   int screenFd = -1;              // the controlling terminal: the screen
   int keysFd = STDIN_FILENO;      // the keys
-  bool outputIsScreen = false;    // standard output is that terminal too
   int escapeDelay = 0;
   std::vector<KeySequence> terminalKeys;
   bool fullScreen = false;
@@ -54,12 +53,7 @@ struct RealTerminalBackEnd : Terminal {
   std::optional<Screen> model;
   TerminalPicture shown;  // the terminal as the frames sent so far left it
   KeyInput input;
-  // With standard output elsewhere, console text is held here until it is
-  // known where it belongs: a question needs an answer and goes to the
-  // terminal when a key is read for it; the rest is the host's and goes to
-  // standard output.
-  std::string hostText;
-  bool inQuestion = false;
+  ConsoleOutput console;
 
   RealTerminalBackEnd();
   void EnterFullScreen() override;
@@ -78,9 +72,7 @@ struct RealTerminalBackEnd : Terminal {
   int ColourCount() override { return caps.colours; }
 
   void Write(std::string_view bytes);
-  void WriteConsole(std::string_view bytes);
-  void WriteHostText();
-  void StartQuestion();
+  bool Gone() const { return screenGone || console.terminalGone; }
   void Draw();
   void RedrawWhole();
   void ShowTooSmallNotice(WindowSize size);
@@ -99,7 +91,14 @@ RealTerminalBackEnd::RealTerminalBackEnd() {
   if (caps.moves.address.empty())
     Refuse("Cannot start the full screen: the terminal type \"" + type + "\" cannot place the cursor.");
   colourMode = ColourModeFor(caps.colours, ColourDisplayWanted(caps.colours, std::getenv("NO_COLOR")));
-  outputIsScreen = SameTerminal(STDOUT_FILENO, screenFd);
+  console.terminalFd = screenFd;
+  console.outputIsTerminal = SameTerminal(STDOUT_FILENO, screenFd);
+  console.glyphs = caps.glyphs;
+  console.bright = caps.boldOn;
+  console.plain = caps.resetRendition;
+  console.clearToLineEnd = caps.clearToLineEnd;
+  console.lineStart = caps.moves.carriageReturn;
+  console.up = caps.up;
   escapeDelay = EscapeDelayFrom(std::getenv("ESCDELAY"));
   for (const KeyString& k : caps.keys)
     if (k.bytes.size() >= 2 && k.bytes[0] == '\x1b') terminalKeys.push_back({k.bytes, k.key});
@@ -112,30 +111,9 @@ void RealTerminalBackEnd::Write(std::string_view bytes) {
   if (!WriteAll(screenFd, bytes)) screenGone = true;
 }
 
-void RealTerminalBackEnd::WriteConsole(std::string_view bytes) {
-  if (!outputIsScreen) return Write(bytes);
-  std::fflush(stdout);
-  if (!WriteAll(STDOUT_FILENO, bytes)) screenGone = true;
-}
-
-void RealTerminalBackEnd::WriteHostText() {
-  if (hostText.empty()) return;
-  std::fflush(stdout);
-  WriteAll(STDOUT_FILENO, ConsoleBytes(hostText, caps.glyphs));
-  hostText.clear();
-}
-
-void RealTerminalBackEnd::StartQuestion() {
-  if (outputIsScreen || inQuestion) return;
-  Write(ConsoleBytes(hostText, caps.glyphs));
-  hostText.clear();
-  inQuestion = true;
-}
-
 void RealTerminalBackEnd::EnterFullScreen() {
   if (fullScreen) return;
-  WriteHostText();
-  inQuestion = false;
+  WriteHeldText(console);
   SetRawModes(screenFd, InputModes::FullScreen);
   GuardFullScreen(true);
   fullScreen = true;
@@ -211,7 +189,7 @@ void RealTerminalBackEnd::ActOnSignals() {
 // Waits up to the time (-1: for ever) for input or a noted signal.
 void RealTerminalBackEnd::Fill(int timeoutMilliseconds) {
   ActOnSignals();
-  if (inputEnded || screenGone) return;
+  if (inputEnded || Gone()) return;
   pollfd fds[2] = {{keysFd, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
   const int ready = poll(fds, SignalWakeFd() >= 0 ? 2 : 1, timeoutMilliseconds);
   ActOnSignals();
@@ -241,14 +219,14 @@ KeyCode RealTerminalBackEnd::NextKey() {
       queue->pop_front();
       return key;
     }
-    if (inputEnded || screenGone) return Key::Escape;
+    if (inputEnded || Gone()) return Key::Escape;
     Fill(-1);
   }
 }
 
 KeyCode RealTerminalBackEnd::ReadKey() {
   if (fullScreen) return NextKey();
-  StartQuestion();
+  StartQuestion(console);
   SetRawModes(screenFd, InputModes::ConsoleQuestion);
   GuardRawInput(true);
   questionModes = true;
@@ -269,7 +247,7 @@ bool RealTerminalBackEnd::KeyWaiting() {
     SetUsersModes(screenFd);
     GuardRawInput(false);
   }
-  return !input.pasted.empty() || !input.typed.empty() || inputEnded || screenGone;
+  return !input.pasted.empty() || !input.typed.empty() || inputEnded || Gone();
 }
 
 // What has come so far is read first, so that a paste in it is kept whole.
@@ -303,31 +281,15 @@ std::int64_t RealTerminalBackEnd::NowMilliseconds() {
 // Console text belongs to the user's own screen; while the full screen is on
 // there is nowhere to show it.
 void RealTerminalBackEnd::ConsoleWrite(std::string_view cp437Text, bool bright) {
-  if (fullScreen) return;
-  if (!outputIsScreen && !inQuestion) {
-    hostText += cp437Text;
-    return;
-  }
-  const std::string text = ConsoleBytes(cp437Text, caps.glyphs);
-  WriteConsole(bright && !caps.boldOn.empty() ? caps.boldOn + text + caps.resetRendition : text);
+  if (!fullScreen) WriteConsoleText(console, cp437Text, bright);
 }
 
-// Lines never written are simply dropped; a question's lines are erased and
-// the question is over.
 void RealTerminalBackEnd::ConsoleEraseLines(int lines) {
-  if (fullScreen) return;
-  if (!outputIsScreen && !inQuestion) return DropLastLines(hostText, lines);
-  std::string erase = caps.moves.carriageReturn + caps.clearToLineEnd;
-  for (int i = 1; i < lines; ++i) erase += caps.up + caps.clearToLineEnd;
-  WriteConsole(erase);
-  inQuestion = false;
+  if (!fullScreen) EraseConsoleLines(console, lines);
 }
 
-// Only a question clears the rest of its line.
 void RealTerminalBackEnd::ConsoleClearToLineEnd() {
-  if (fullScreen) return;
-  StartQuestion();
-  WriteConsole(caps.clearToLineEnd);
+  if (!fullScreen) ClearConsoleLineEnd(console);
 }
 
 RealTerminalBackEnd* TheRealTerminal = nullptr;
@@ -348,5 +310,5 @@ Terminal& RealTerminal() {
 void RestoreTerminal() {
   if (TheRealTerminal == nullptr) return;
   TheRealTerminal->LeaveFullScreen();
-  TheRealTerminal->WriteHostText();
+  WriteHeldText(TheRealTerminal->console);
 }
