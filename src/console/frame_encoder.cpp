@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "console/cell_look.h"
-#include "console/cp437_unicode.h"
 #include "console/cursor_motion.h"
 #include "console/cursor_placement.h"
 #include "console/sgr_change.h"
