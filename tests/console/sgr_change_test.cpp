@@ -42,3 +42,23 @@ TEST(SgrChange, SendsOnlyWhatDiffers) {
   }
 }
 }  // namespace
+
+namespace {
+// A terminal whose rendition strings are not ECMA-48 ones: every change
+// starts from its reset and adds each string the look needs.
+TEST(SgrChange, OtherTerminalsStartEachChangeFromTheirReset) {
+  Renditions r;
+  r.numbered = false;
+  r.reset = "<0>";
+  r.bold = "<b>";
+  r.dim.clear();
+  r.reverse = "<r>";
+  r.foreground[3] = "<f3>";
+  r.background[4] = "<g4>";
+  EXPECT_EQ(SgrChange(r, std::nullopt, CellStyle{}), "<0>");
+  EXPECT_EQ(SgrChange(r, CellStyle{}, {.foreground = 3, .background = 4, .bold = true}), "<0><b><f3><g4>");
+  EXPECT_EQ(SgrChange(r, CellStyle{.bold = true}, {.reverse = true}), "<0><r>");
+  EXPECT_EQ(SgrChange(r, CellStyle{}, {.dim = true}), "<0>") << "dim is not offered";
+  EXPECT_EQ(SgrChange(r, CellStyle{.reverse = true}, {.reverse = true, .blank = true}), "");
+}
+}  // namespace
