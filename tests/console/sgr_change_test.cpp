@@ -38,7 +38,27 @@ const SgrCase SgrCases[] = {
 TEST(SgrChange, SendsOnlyWhatDiffers) {
   for (const SgrCase& c : SgrCases) {
     const std::string from = c.from ? std::to_string(c.from->foreground) + "/" + std::to_string(c.from->background) : "?";
-    EXPECT_EQ(SgrChange(c.from, c.to), c.expected) << from << " to " << c.to.foreground << "/" << c.to.background;
+    EXPECT_EQ(SgrChange(StandardRenditions(), c.from, c.to), c.expected) << from << " to " << c.to.foreground << "/" << c.to.background;
   }
+}
+}  // namespace
+
+namespace {
+// A terminal whose rendition strings are not ECMA-48 ones: every change
+// starts from its reset and adds each string the look needs.
+TEST(SgrChange, OtherTerminalsStartEachChangeFromTheirReset) {
+  Renditions r;
+  r.numbered = false;
+  r.reset = "<0>";
+  r.bold = "<b>";
+  r.dim.clear();
+  r.reverse = "<r>";
+  r.foreground[3] = "<f3>";
+  r.background[4] = "<g4>";
+  EXPECT_EQ(SgrChange(r, std::nullopt, CellStyle{}), "<0>");
+  EXPECT_EQ(SgrChange(r, CellStyle{}, {.foreground = 3, .background = 4, .bold = true}), "<0><b><f3><g4>");
+  EXPECT_EQ(SgrChange(r, CellStyle{.bold = true}, {.reverse = true}), "<0><r>");
+  EXPECT_EQ(SgrChange(r, CellStyle{}, {.dim = true}), "<0>") << "dim is not offered";
+  EXPECT_EQ(SgrChange(r, CellStyle{.reverse = true}, {.reverse = true, .blank = true}), "");
 }
 }  // namespace
