@@ -21,30 +21,6 @@ constexpr int FullPage = 23;
 constexpr int FieldPriorityPage = 14;
 constexpr int PageDigitColumn = 8;
 
-// The window after a key; the same line when the key is refused.
-int Scrolled(int topic, int first, int last, KeyCode key) {
-  const bool fieldPriority = topic == FieldPriority;
-  switch (key) {
-    case Key::Up:
-      return first > 1 ? first - 1 : first;
-    case Key::Down:
-      return first < last ? first + 1 : first;
-    case Key::PgUp:
-      if (first > FullPage) return first - FullPage;
-      if (fieldPriority && first > FieldPriorityPage) return first - FieldPriorityPage;
-      return 1;
-    case Key::PgDn:
-      if (!fieldPriority && first < last - FullPage) return first + FullPage;
-      if (fieldPriority && first < last - FieldPriorityPage) return first + FieldPriorityPage;
-      return last;
-    case Key::Home:
-      return 1;
-    case Key::End:
-      return last;
-  }
-  return first;
-}
-
 bool IsScrollKey(KeyCode key) {
   return key == Key::Up || key == Key::Down || key == Key::PgUp || key == Key::PgDn || key == Key::Home ||
          key == Key::End;
@@ -87,7 +63,7 @@ bool ActOnKey(ScrollCall& call, KeyCode key) {
   const int last = LastFirstLine(call.text);
   const int topic = call.text.topic;
   if (IsScrollKey(key)) {
-    const int next = Scrolled(topic, call.first, last, key);
+    const int next = ScrolledFirstLine(topic, call.first, key);
     if (next == call.first) return false;
     call.first = next;
     return true;
@@ -187,4 +163,28 @@ void PrintVisibleLines(int topic, int firstLine) {
   if (channel.endsWithBlank) PrintLine(0, 0, 0, 0, "");
   OnScreen = true;
   channel.lastPrintedTopic = static_cast<std::uint8_t>(topic);
+}
+
+int ScrolledFirstLine(int topic, int first, KeyCode key) {
+  const int last = LastFirstLine(LongTextOf(topic));
+  const bool fieldPriority = topic == FieldPriority;
+  switch (key) {
+    case Key::Up:
+      return first > 1 ? first - 1 : first;
+    case Key::Down:
+      return first < last ? first + 1 : first;
+    case Key::PgUp:
+      if (first > FullPage) return first - FullPage;
+      if (fieldPriority && first > FieldPriorityPage) return first - FieldPriorityPage;
+      return 1;
+    case Key::PgDn:
+      if (!fieldPriority && first < last - FullPage) return first + FullPage;
+      if (fieldPriority && first < last - FieldPriorityPage) return first + FieldPriorityPage;
+      return last;
+    case Key::Home:
+      return 1;
+    case Key::End:
+      return last;
+  }
+  return first;
 }

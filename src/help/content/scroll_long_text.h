@@ -4,7 +4,12 @@
 // prints the whole text instead.
 #include <string>
 
+#include "console/key_code.h"
+
 void ScrollLongText(int topic, bool commandEntryAllowed, bool lowerBoxShown, std::string& commandLine);
+// The first line shown after a scroll key (Up, Down, PgUp, PgDn, Home,
+// End); the same line when the key is refused there.
+int ScrolledFirstLine(int topic, int firstLine, KeyCode key);
 // The window of lines from firstLine: the page digit and markers, then the
 // lines, drawn; or only the lines, printed.
 void DrawLongTextWindow(int topic, int firstLine, int lastFirstLine);
