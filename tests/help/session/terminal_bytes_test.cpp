@@ -60,6 +60,13 @@ struct ProgramInPty {
     return out;
   }
 
+  // What the program sends until the text has come.
+  std::string AnswerWith(std::string_view text) {
+    std::string out;
+    while (out.find(text) == std::string::npos && Readable(10000)) out += Answer();
+    return out;
+  }
+
   std::string Press(std::string_view keyBytes) {
     EXPECT_EQ(write(fd, keyBytes.data(), keyBytes.size()), static_cast<ssize_t>(keyBytes.size()));
     return Answer();
@@ -83,7 +90,8 @@ bool FreeText(int topic) { return KindOfTopic(topic) == DescriptionKind::FreeTex
 TEST(TerminalBytes, AMoveSendsOnlyWhatChanged) {
   ProgramInPty program;
   ASSERT_GT(program.pid, 0);
-  const std::string first = program.Answer();
+  ASSERT_NE(program.AnswerWith("any other key enters Help").find("Welcome to TWYNELIST"), std::string::npos);
+  const std::string first = program.Press(" ");
   ASSERT_NE(first.find("TWYNELIST Professional v3.00"), std::string::npos);
 
   std::size_t mostBetweenDefaults = 0, mostWithFreeText = 0;
@@ -100,7 +108,7 @@ TEST(TerminalBytes, AMoveSendsOnlyWhatChanged) {
   EXPECT_LE(mostBetweenDefaults, 400u);
 
   const std::string farewell = program.Press("\x1b");
-  EXPECT_NE(farewell.find("Happy Merging! \u263A"), std::string::npos);
+  EXPECT_NE(farewell.find("Happy Merging! \u263B"), std::string::npos);
   EXPECT_EQ(program.ExitCode(), 0);
 }
 
