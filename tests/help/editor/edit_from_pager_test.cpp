@@ -11,6 +11,7 @@
 #include "help/content/show_page.h"
 #include "console/toolkit.h"
 #include "help/colours/colour_scheme.h"
+#include "help/session/help_main_loop.h"
 #include "help/session/help_screen.h"
 
 namespace {
@@ -70,6 +71,18 @@ TEST_F(EditFromPagerTest, TheEditorOpensOverThePagerWhichComesBackAsItWas) {
     EXPECT_EQ(frames[atF10 + 4].cells, frames[atF10].cells) << c.what << ": colours";
     EXPECT_EQ(commandLine, "TWYNE a") << c.what;
   }
+}
+
+// The start-up page rewrites its own hint line on every pass, over the one
+// the editor puts back.
+TEST_F(EditFromPagerTest, TheStartUpPageComesBackWithItsOwnHint) {
+  Arrive({Key::F10, 'a', Key::Return, ' ', Key::Escape});
+  HelpMainLoop(session);
+  const auto& frames = terminal.framesAtKeyReads;
+  ASSERT_EQ(frames.size(), 5u);
+  EXPECT_EQ(Picture(frames[3], 25), Picture(frames[0], 25));
+  EXPECT_EQ(frames[3].cells, frames[0].cells);
+  EXPECT_EQ(commandLine, "a");
 }
 
 }  // namespace
