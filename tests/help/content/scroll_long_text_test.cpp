@@ -99,4 +99,12 @@ TEST_F(LongTextPager, FieldPriorityKeepsTheLowerBoxBelowItsWindow) {
   EXPECT_EQ(Picture(frames[1], 3, 78, 17), Shown(8, 28));
 }
 
+// Each key is answered by one frame: the terminal sends what changed at once.
+TEST_F(LongTextPager, EachKeyIsAnsweredInOneFrame) {
+  Arrive({Key::PgDn, Key::Down, Key::End, Key::Escape});
+  const int before = terminal.presents;
+  ScrollLongText(26, true, true, commandLine);
+  EXPECT_EQ(terminal.presents - before, 4);
+}
+
 }  // namespace
