@@ -26,7 +26,7 @@ std::vector<ExpectedText> EveryPage() {
   for (int topic = FirstTopic; topic <= LastTopic; ++topic) {
     const ExtendedDescription& d = ExtendedDescriptionOf(topic);
     for (int p = 0; p < d.pageCount; ++p) pages.push_back({std::string(d.pages[p].file), d.pages[p].lineCount, 76});
-    if (IsLongTextTopic(topic)) {
+    if (d.form == DescriptionForm::LongText) {
       const LongText& t = LongTextOf(topic);
       pages.push_back({std::string(t.file), t.lineCount, LongTextWidth});
     }
