@@ -81,6 +81,8 @@ struct ProgramInPty {
 };
 
 constexpr std::string_view Down = "\x1bOB";  // the keypad form the full screen asks the terminal for
+constexpr std::string_view PgDn = "\x1b[6~";
+constexpr std::string_view End = "\x1bOF";
 
 bool WithDefault(int topic) { return KindOfTopic(topic) == DescriptionKind::WithDefault; }
 bool FreeText(int topic) { return KindOfTopic(topic) == DescriptionKind::FreeText; }
@@ -110,6 +112,27 @@ TEST(TerminalBytes, AMoveSendsOnlyWhatChanged) {
   const std::string farewell = program.Press("\x1b");
   EXPECT_NE(farewell.find("Happy Merging! \u263B"), std::string::npos);
   EXPECT_EQ(program.ExitCode(), 0);
+}
+
+// Paging the exit codes rewrites the text rows that changed, the page digit
+// and the markers, in one frame.
+TEST(TerminalBytes, PagingALongTextSendsOnlyTheChangedRows) {
+  ProgramInPty program;
+  ASSERT_GT(program.pid, 0);
+  ASSERT_NE(program.AnswerWith("any other key enters Help").find("Welcome to TWYNELIST"), std::string::npos);
+  ASSERT_NE(program.Press(" ").find("TWYNELIST Professional v3.00"), std::string::npos);
+  program.Press("x");
+  const std::string box = program.Press("\r");
+  ASSERT_NE(box.find("Exit Codes and Error Messages"), std::string::npos);
+  const std::string pageDown = program.Press(PgDn);
+  ASSERT_NE(pageDown.find("PgUp"), std::string::npos);
+  const std::string lineDown = program.Press(Down);
+  const std::string lastPage = program.Press(End);
+  std::printf("bytes sent in the exit codes: the box %zu; PgDn %zu; Down %zu; End %zu\n", box.size(),
+              pageDown.size(), lineDown.size(), lastPage.size());
+  // Less than the 23 text rows written whole: blanks that stay are skipped.
+  EXPECT_LT(pageDown.size(), 23u * 80u);
+  EXPECT_LT(lineDown.size(), 23u * 80u);
 }
 
 }  // namespace
