@@ -7,8 +7,8 @@ namespace {
 constexpr int DefaultEscapeDelay = 100;
 constexpr int LongestEscapeDelay = 10000;
 
-void Take(KeyInput& in, KeyCode key) {
-  if (!in.onlyEscape || key == Key::Escape) in.typed.push_back(key);
+void Take(KeyInput& in, KeyCode key, bool character) {
+  if (!in.onlyEscape || key == Key::Escape) in.typed.push_back({key, character});
 }
 
 // False when the bytes need more before they give anything.
@@ -16,14 +16,15 @@ bool DecodeOne(KeyInput& in, std::span<const KeySequence> terminalKeys, bool mor
   if (in.inPaste) {
     const DecodedKey d = DecodePastedKey(in.pending, true);
     if (d.outcome == DecodedKey::NeedMore) return false;
-    if (d.outcome == DecodedKey::Complete && !in.onlyEscape) in.pasted.push_back(d.key);
+    if (d.outcome == DecodedKey::Complete && !in.onlyEscape) in.pasted.push_back({d.key, true});
     if (d.outcome == DecodedKey::PasteEnds) in.inPaste = false;
     in.pending.erase(0, d.length);
     return true;
   }
   const DecodedKey d = DecodeKeyBytes(in.pending, moreMayCome, terminalKeys);
   if (d.outcome == DecodedKey::NeedMore) return false;
-  if (d.outcome == DecodedKey::Complete) Take(in, d.key);
+  // Keys that begin with ESC are sequences and Alt keys; the rest characters.
+  if (d.outcome == DecodedKey::Complete) Take(in, d.key, in.pending[0] != '\x1b');
   if (d.outcome == DecodedKey::PasteStarts) in.inPaste = true;
   in.pending.erase(0, d.length);
   return true;

@@ -7,12 +7,20 @@
 
 #include "console/key_decoding.h"
 
+// A key as it came. Above 127 a character and an extended key share their
+// code; `character` says which this is.
+struct InputKey {
+  KeyCode key;
+  bool character;
+  operator KeyCode() const { return key; }
+};
+
 struct KeyInput {
-  std::string pending;         // bytes read but not yet decoded
-  bool inPaste = false;        // between the start and the end of a bracketed paste
-  std::deque<KeyCode> typed;   // type-ahead
-  std::deque<KeyCode> pasted;  // kept by FlushKeys
-  bool onlyEscape = false;     // every key but Escape is dropped as it comes
+  std::string pending;          // bytes read but not yet decoded
+  bool inPaste = false;         // between the start and the end of a bracketed paste
+  std::deque<InputKey> typed;   // type-ahead
+  std::deque<InputKey> pasted;  // kept by FlushKeys; every one a character
+  bool onlyEscape = false;      // every key but Escape is dropped as it comes
 };
 
 // Decodes as much of the pending bytes as can be. Once the escape delay has

@@ -54,12 +54,14 @@ struct RealTerminalBackEnd : Terminal {
   TerminalPicture shown;  // the terminal as the frames sent so far left it
   KeyInput input;
   ConsoleOutput console;
+  bool lastKeyWasCharacter = false;
 
   RealTerminalBackEnd();
   void EnterFullScreen() override;
   void LeaveFullScreen() override;
   void Present(const Screen& screen) override;
   KeyCode ReadKey() override;
+  bool LastKeyWasCharacter() override { return lastKeyWasCharacter; }
   bool KeyWaiting() override;
   void FlushKeys() override;
   void SetPasteMode(bool on) override;
@@ -215,10 +217,12 @@ KeyCode RealTerminalBackEnd::NextKey() {
   for (;;) {
     for (auto* queue : {&input.pasted, &input.typed}) {
       if (queue->empty()) continue;
-      const KeyCode key = queue->front();
+      const InputKey key = queue->front();
       queue->pop_front();
-      return key;
+      lastKeyWasCharacter = key.character;
+      return key.key;
     }
+    lastKeyWasCharacter = false;
     if (inputEnded || Gone()) return Key::Escape;
     Fill(-1);
   }

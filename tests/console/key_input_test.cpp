@@ -44,6 +44,22 @@ TEST(KeyInput, DecodesTypedAndPastedKeys) {
   }
 }
 
+// '─' typed and F10 share code 196; a pasted '─' is a character too.
+TEST(KeyInput, TellsCharactersFromExtendedKeysOfTheSameCode) {
+  KeyInput in;
+  in.pending = "\xe2\x94\x80\x1b[21~\x1b" "a\x1b[200~\xe2\x94\x80\x1b[201~";
+  DecodeInput(in, {}, false);
+  ASSERT_EQ(in.typed.size(), 3u);
+  EXPECT_EQ(in.typed[0].key, 196);
+  EXPECT_TRUE(in.typed[0].character);
+  EXPECT_EQ(in.typed[1].key, 196);
+  EXPECT_FALSE(in.typed[1].character) << "F10";
+  EXPECT_FALSE(in.typed[2].character) << "Alt-A";
+  ASSERT_EQ(in.pasted.size(), 1u);
+  EXPECT_EQ(in.pasted[0].key, 196);
+  EXPECT_TRUE(in.pasted[0].character);
+}
+
 // While the too-small notice shows, every key but Escape is dropped.
 TEST(KeyInput, OnlyEscapeIsKeptWhileKeysAreRefused) {
   KeyInput in;

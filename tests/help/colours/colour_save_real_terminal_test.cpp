@@ -176,10 +176,17 @@ bool WaitUntilGone(const TmuxSession& tmux, std::string_view text) {
   return false;
 }
 
+// Every session opens on the start-up page; a key leads into Help.
+bool EnterHelp(const TmuxSession& tmux) {
+  if (!WaitForText(tmux, "any other key enters Help")) return false;
+  SendKeys(tmux, {"Space"});
+  return WaitForText(tmux, "F10 enters Command");
+}
+
 // The selection bar is the last entry: Up from the first, one step of the
 // space bar takes it from red to magenta, and RETURN accepts.
 void MakeTheBarMagentaAndAccept(const TmuxSession& tmux) {
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  ASSERT_TRUE(EnterHelp(tmux));
   SendKeys(tmux, {"F4"});
   ASSERT_TRUE(WaitForText(tmux, "RETURN saves colors", 5));
   SendAndWaitForChange(tmux, "Up");
@@ -242,7 +249,7 @@ TEST_F(ColourSave, TheColoursGoIntoTheProgramFileAndShowOnTheNextStart) {
   EXPECT_EQ(FolderListing(config), "") << "no user copy when the program file can be written";
 
   TmuxSession again(Command());
-  ASSERT_TRUE(WaitForText(again, "F10 enters Command"));
+  ASSERT_TRUE(EnterHelp(again));
   EXPECT_TRUE(BarIsMagenta(again)) << "the saved colours, not the defaults copied again";
   Leave(again);
   EXPECT_TRUE(FileBytes(program) == after);
@@ -268,7 +275,7 @@ TEST_F(ColourSave, AProgramFolderThatCannotBeWrittenGivesTheUsersOwnCopy) {
   EXPECT_TRUE(SameTimes(FileFacts(program), factsBefore));
 
   TmuxSession again(Command(&locked));
-  ASSERT_TRUE(WaitForText(again, "F10 enters Command"));
+  ASSERT_TRUE(EnterHelp(again));
   EXPECT_TRUE(BarIsMagenta(again));
   Leave(again);
 }
