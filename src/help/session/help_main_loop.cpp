@@ -3,6 +3,7 @@
 #include "console/console_services.h"
 #include "console/toolkit.h"
 #include "help/colours/colour_scheme.h"
+#include "help/print/print_jobs.h"
 #include "help/session/brief_description_box.h"
 #include "help/session/help_screen.h"
 #include "help/session/menu_moves.h"
@@ -54,13 +55,15 @@ void SoundKey(HelpSession&) { ToggleSound(); }
 
 void LeaveKey(HelpSession& session) { session.lastKeyCode = Key::Escape; }
 
+void PrintBoxKey(HelpSession& session) { PrintTopicBox(session, session.currentTopic); }
+
 constexpr ActionKey ActionKeys[] = {
     {Key::F1, CommandEntryKey},
     {Key::F2, NotYetBuilt},
     {Key::F3, SoundKey},
     {Key::F4, NotYetBuilt},
     {Key::F5, NotYetBuilt},
-    {Key::F6, NotYetBuilt},
+    {Key::F6, PrintBoxKey},
     {Key::F10, CommandEntryKey},
     {Key::Return, NotYetBuilt},
     {Key::Escape, LeaveKey},
