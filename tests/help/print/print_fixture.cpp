@@ -12,6 +12,7 @@ PrintTest::PrintTest() {
   char pattern[] = "/tmp/twyne-print-XXXXXX";
   dir = mkdtemp(pattern);
   oldDir = std::filesystem::current_path();
+  oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
   std::filesystem::current_path(dir);
   for (const char* name : {"TWYNEPRO_LPT1", "TWYNEPRO_LPT2", "TWYNEPRO_LPT3"}) unsetenv(name);
   setenv("LC_ALL", "C", 1);
@@ -22,6 +23,7 @@ PrintTest::PrintTest() {
 PrintTest::~PrintTest() {
   ThePrintChannel = PrintChannel{};
   unsetenv("LC_ALL");
+  setenv("PATH", oldPath.c_str(), 1);
   std::filesystem::current_path(oldDir);
   std::filesystem::remove_all(dir);
 }

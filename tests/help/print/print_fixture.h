@@ -11,6 +11,7 @@
 struct PrintTest : SessionTest {
   std::filesystem::path dir;
   std::filesystem::path oldDir;
+  std::string oldPath;
 
   PrintTest();
   ~PrintTest() override;
