@@ -37,7 +37,12 @@ struct CursesTerminal : Terminal {
   // the cleared screen waits for the program's first frame.
   std::optional<Screen> model;
   TerminalPicture shown;  // the terminal as the frames sent so far left it
-  std::deque<KeyCode> keysAhead;  // decoded by KeyWaiting, not yet read
+  struct KeyAhead {
+    KeyCode key;
+    bool character;  // a typed character, not an extended key
+  };
+  std::deque<KeyAhead> keysAhead;  // decoded by KeyWaiting, not yet read
+  bool lastKeyWasCharacter = false;
   std::string bytesAhead;         // read raw outside the full screen
 
   CursesTerminal();
@@ -45,6 +50,7 @@ struct CursesTerminal : Terminal {
   void LeaveFullScreen() override;
   void Present(const Screen& screen) override;
   KeyCode ReadKey() override;
+  bool LastKeyWasCharacter() override { return lastKeyWasCharacter; }
   bool KeyWaiting() override;
   void FlushKeys() override;
   void SetPasteMode(bool on) override;
@@ -169,12 +175,12 @@ bool CursesTerminal::ReadInput(int timeoutMilliseconds) {
     if (c == KEY_RESIZE) {
       RedrawWhole();
     } else if (const auto key = KeyOfCursesCode(static_cast<int>(c))) {
-      keysAhead.push_back(*key);
+      keysAhead.push_back({*key, false});
     }
   } else if (c == Key::Escape) {
     ReadAfterEscape();
   } else {
-    keysAhead.push_back(KeyOfCharacter(static_cast<char32_t>(c)));
+    keysAhead.push_back({KeyOfCharacter(static_cast<char32_t>(c)), true});
   }
   return true;
 }
@@ -187,25 +193,27 @@ void CursesTerminal::ReadAfterEscape() {
   wint_t c = 0;
   const int kind = wget_wch(stdscr, &c);
   if (kind == ERR) {
-    keysAhead.push_back(Key::Escape);
+    keysAhead.push_back({Key::Escape, false});
   } else if (kind == KEY_CODE_YES) {
     if (c != KEY_RESIZE) return;
-    keysAhead.push_back(Key::Escape);
+    keysAhead.push_back({Key::Escape, false});
     RedrawWhole();
   } else if (c == Key::Escape) {
-    keysAhead.push_back(Key::Escape);
+    keysAhead.push_back({Key::Escape, false});
     unget_wch(c);
   } else if (const auto alt = AltKeyOf(static_cast<char32_t>(c))) {
-    keysAhead.push_back(*alt);
+    keysAhead.push_back({*alt, false});
   }
 }
 
 KeyCode CursesTerminal::ReadKey() {
+  lastKeyWasCharacter = false;
   if (!fullScreen) return ReadRawKey(bytesAhead);
   while (keysAhead.empty()) ReadInput(-1);
-  const KeyCode key = keysAhead.front();
+  const KeyAhead ahead = keysAhead.front();
   keysAhead.pop_front();
-  return key;
+  lastKeyWasCharacter = ahead.character;
+  return ahead.key;
 }
 
 bool CursesTerminal::KeyWaiting() {

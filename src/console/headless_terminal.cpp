@@ -43,21 +43,27 @@ void HeadlessTerminal::Present(const Screen& screen) {
 KeyCode HeadlessTerminal::ReadKey() {
   DeliverDueKeys(*this);
   if (!pastedKeys.empty()) {
-    const KeyCode k = pastedKeys.front();
+    const QueuedKey k = pastedKeys.front();
     pastedKeys.pop_front();
-    return k;
+    lastKeyWasCharacter = k.character;
+    return k.code;
   }
   if (keys.empty() && !timedKeys.empty()) {
-    clock = std::max(clock, std::min_element(timedKeys.begin(), timedKeys.end())->first);
+    const auto earliest = std::min_element(timedKeys.begin(), timedKeys.end(),
+                                           [](const auto& a, const auto& b) { return a.first < b.first; });
+    clock = std::max(clock, earliest->first);
     DeliverDueKeys(*this);
   }
   if (keys.empty())
     throw std::runtime_error(
         "HeadlessTerminal: the program read a key but the test queued none (use Type or Press before it)");
-  const KeyCode k = keys.front();
+  const QueuedKey k = keys.front();
   keys.pop_front();
-  return k;
+  lastKeyWasCharacter = k.character;
+  return k.code;
 }
+
+bool HeadlessTerminal::LastKeyWasCharacter() { return lastKeyWasCharacter; }
 
 bool HeadlessTerminal::KeyWaiting() {
   DeliverDueKeys(*this);
@@ -113,7 +119,7 @@ HeadlessConsole::HeadlessConsole() {
 HeadlessConsole::~HeadlessConsole() { ToolkitShutdown(); }
 
 void Type(HeadlessTerminal& t, std::string_view text) {
-  for (char c : text) t.keys.push_back(static_cast<KeyCode>(c));
+  for (char c : text) t.keys.emplace_back(static_cast<KeyCode>(c), true);
 }
 
 void Press(HeadlessTerminal& t, std::initializer_list<KeyCode> keys) {
@@ -122,7 +128,7 @@ void Press(HeadlessTerminal& t, std::initializer_list<KeyCode> keys) {
 
 void Paste(HeadlessTerminal& t, std::string_view text) {
   for (char c : text)
-    if (c != '\r' && c != '\n') t.pastedKeys.push_back(static_cast<KeyCode>(c));
+    if (c != '\r' && c != '\n') t.pastedKeys.emplace_back(static_cast<KeyCode>(c), true);
 }
 
 std::string Row(const HeadlessTerminal& t, int y) {

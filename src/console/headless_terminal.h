@@ -10,9 +10,17 @@
 
 #include "console/terminal.h"
 
+// A queued key; `character` marks a code above 127 as a typed character
+// rather than an extended key.
+struct QueuedKey {
+  KeyCode code;
+  bool character = false;
+  QueuedKey(KeyCode k, bool isCharacter = false) : code(k), character(isCharacter) {}
+};
+
 struct HeadlessTerminal : Terminal {
-  std::deque<KeyCode> keys;
-  std::deque<KeyCode> pastedKeys;  // read before `keys`; FlushKeys keeps them
+  std::deque<QueuedKey> keys;
+  std::deque<QueuedKey> pastedKeys;  // read before `keys`; FlushKeys keeps them
   bool pasteMode = false;
   Screen shown;               // the last frame presented
   bool fullScreen = false;
@@ -20,7 +28,8 @@ struct HeadlessTerminal : Terminal {
   int presents = 0;
   std::int64_t clock = 0;     // virtual milliseconds
   // Keys that arrive when the virtual clock reaches a time.
-  std::vector<std::pair<std::int64_t, KeyCode>> timedKeys;
+  std::vector<std::pair<std::int64_t, QueuedKey>> timedKeys;
+  bool lastKeyWasCharacter = false;
   // Console text as lines; the last one is the line the cursor is on.
   std::vector<std::string> consoleLines{""};
   int consoleColumn = 0;
@@ -30,6 +39,7 @@ struct HeadlessTerminal : Terminal {
   void LeaveFullScreen() override;
   void Present(const Screen& screen) override;
   KeyCode ReadKey() override;
+  bool LastKeyWasCharacter() override;
   bool KeyWaiting() override;
   void FlushKeys() override;
   void SetPasteMode(bool on) override;
@@ -52,7 +62,7 @@ struct HeadlessConsole {
   HeadlessConsole& operator=(const HeadlessConsole&) = delete;
 };
 
-// Queues keys: text characters, or KeyCodes.
+// Queues keys: text characters (code page 437), or KeyCodes.
 void Type(HeadlessTerminal& t, std::string_view text);
 void Press(HeadlessTerminal& t, std::initializer_list<KeyCode> keys);
 // Queues code page 437 text as the real terminal delivers a bracketed paste:

@@ -19,6 +19,11 @@ struct Terminal {
 
   // Blocks until a key arrives. Keys are KeyCodes (code page 437 for text).
   virtual KeyCode ReadKey() = 0;
+  // Above 127 a character and an extended key share their KeyCode ('─' and
+  // F10 are both 196): true when the key ReadKey gave last was a character,
+  // typed or pasted. A back end that cannot tell takes every such code for
+  // an extended key.
+  virtual bool LastKeyWasCharacter() { return false; }
   virtual bool KeyWaiting() = 0;
   // Drops type-ahead. Keys that arrived as part of a paste are not
   // type-ahead and stay queued.

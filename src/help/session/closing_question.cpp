@@ -1,5 +1,7 @@
 #include "help/session/closing_question.h"
 
+#include <algorithm>
+
 #include "console/console_services.h"
 #include "console/toolkit.h"
 
@@ -8,8 +10,11 @@ namespace {
 constexpr std::size_t WindowWidth = 80;
 
 // The command line in rows of the question's 80-column window, so that the
-// rows it takes are known whatever the terminal's width.
-std::string InWindowRows(const std::string& commandLine, int& rows) {
+// rows it takes are known whatever the terminal's width. The console takes
+// code 10 (Ctrl-J, typed into the line) for a line end, which would break
+// that count: it shows as a blank.
+std::string InWindowRows(std::string commandLine, int& rows) {
+  std::replace(commandLine.begin(), commandLine.end(), '\n', ' ');
   std::string text;
   rows = 0;
   for (std::size_t at = 0; at < commandLine.size(); at += WindowWidth, ++rows) {

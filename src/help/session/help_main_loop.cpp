@@ -3,6 +3,7 @@
 #include "console/console_services.h"
 #include "console/toolkit.h"
 #include "help/colours/colour_scheme.h"
+#include "help/editor/command_line_editor.h"
 #include "help/print/print_jobs.h"
 #include "help/session/brief_description_box.h"
 #include "help/session/help_screen.h"
@@ -45,10 +46,19 @@ struct ActionKey {
 // no screen yet; their keys are known keys all the same and must not beep.
 void NotYetBuilt(HelpSession&) {}
 
-// F1 (editor help) and F10 (the command-line editor) work only when Help was
-// entered without a command line; their screens have yet to be built.
+// F1 (editor help) works only when Help was entered without a command line;
+// its screen has yet to be built.
 void CommandEntryKey(HelpSession& session) {
   if (!session.commandEntryAllowed) RefuseCommandEntry();
+}
+
+// The bar stays where it is; the next pass puts back only the mark on the
+// lower box's top border, which the editor's redrawn frame wiped.
+void CommandLineKey(HelpSession& session) {
+  if (!session.commandEntryAllowed) return RefuseCommandEntry();
+  EditCommandLine(true, session.commandLine);
+  DrawStatusLine(session);
+  session.shownTopic = 0;
 }
 
 void SoundKey(HelpSession&) { ToggleSound(); }
@@ -64,7 +74,7 @@ constexpr ActionKey ActionKeys[] = {
     {Key::F4, NotYetBuilt},
     {Key::F5, NotYetBuilt},
     {Key::F6, PrintBoxKey},
-    {Key::F10, CommandEntryKey},
+    {Key::F10, CommandLineKey},
     {Key::Return, NotYetBuilt},
     {Key::Escape, LeaveKey},
     {Key::AltX, LeaveKey},

@@ -54,13 +54,12 @@ bool PrintTest::Showed(const std::string& text) const {
 
 std::vector<KeyCode> ToFile(const std::string& pageLength) {
   std::vector<KeyCode> keys{'F'};
-  keys.insert(keys.end(), pageLength.begin(), pageLength.end());
-  keys.insert(keys.end(), {Key::Return, Key::Return});
-  return keys;
+  for (char digit : pageLength) keys.push_back(static_cast<KeyCode>(digit));
+  return keys + std::vector<KeyCode>{Key::Return, Key::Return};
 }
 
 std::vector<KeyCode> operator+(std::vector<KeyCode> a, const std::vector<KeyCode>& b) {
-  a.insert(a.end(), b.begin(), b.end());
+  for (KeyCode key : b) a.push_back(key);
   return a;
 }
 

@@ -60,7 +60,8 @@ TEST_F(PrintOutput, AFileGetsUtf8InAUtf8LocaleAndADeviceTheBytes) {
       {"C.UTF-8", "FILE", true}, {"C", "FILE", false}, {"C.UTF-8", "/dev/null", false}};
   for (const CharacterSetCase& c : cases) {
     setenv("LC_ALL", c.locale, 1);
-    PrintChannel channel{.destination = PrintDestination::File};
+    PrintChannel channel;
+    channel.destination = PrintDestination::File;
     channel.outputName = std::string(c.path) == "FILE" ? PathOf("FILE") : c.path;
     ASSERT_TRUE(OpenPrintOutput(channel, OutputMode::Create));
     EXPECT_EQ(channel.utf8Output, c.utf8) << c.locale << " " << c.path;
@@ -75,7 +76,8 @@ TEST_F(PrintOutput, AFileGetsUtf8InAUtf8LocaleAndADeviceTheBytes) {
 TEST_F(PrintOutput, ACommandGetsUtf8InAUtf8LocaleAndRunsOnlyWhenSomethingIsPrinted) {
   setenv("LC_ALL", "C.UTF-8", 1);
   setenv("TWYNEPRO_LPT2", ("|cat > " + PathOf("FILE")).c_str(), 1);
-  PrintChannel channel{.destination = PrintDestination::Printer};
+  PrintChannel channel;
+  channel.destination = PrintDestination::Printer;
   channel.outputName = "LPT2";
   ASSERT_TRUE(OpenPrintOutput(channel, OutputMode::Append));
   EXPECT_TRUE(ClosePrintOutput(channel));

@@ -51,6 +51,7 @@ const QuestionCase QuestionCases[] = {
     {"TWYNE a b", {'n'}, "", 0},
     {"TWYNE a b", {Key::Escape}, "", 0},
     {"    ", {}, "", 0},  // blank counts as empty: nothing is asked
+    {"a\nb", {'y'}, "a\nb ", 0},  // Ctrl-J in the line: one row all the same
 };
 
 TEST_F(RunHelpTest, TheClosingQuestionConfirmsOrDropsTheCommandLine) {

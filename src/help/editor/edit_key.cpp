@@ -1,0 +1,9 @@
+#include "help/editor/edit_key.h"
+
+#include "console/toolkit.h"
+
+EditKey ReadEditKey() {
+  FlushKeyboard();
+  const KeyCode code = GetKey();
+  return {code, code >= 128 && !BoundTerminal().LastKeyWasCharacter()};
+}

@@ -1,0 +1,117 @@
+// The command-line editor end to end on a real terminal: tmux at 80 x 25.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tmux_session.h"
+
+namespace {
+
+const std::string Program = TWYNEPRO_PROGRAM;
+const std::string Dot = "·";  // the field's filler, code 250
+
+std::string OnUsersScreen(const std::string& command) {
+  return "printf 'user screen: ready\\n'; " + command + "; echo \"exit status $?\"; exec sleep 600";
+}
+
+class EditorOnRealTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(TmuxInstalled()) << "tmux is needed: run scripts/install-deps"; }
+};
+
+// The UTF-8 characters of text, one string each.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> characters;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    characters.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return characters;
+}
+
+// Keys typed ahead are dropped, so each character waits for the one before
+// to show in the field.
+void TypeIntoField(const TmuxSession& tmux, const std::string& text) {
+  std::string shown;
+  for (const std::string& c : Characters(text)) {
+    SendText(tmux, c);
+    shown += c;
+    ASSERT_TRUE(WaitForText(tmux, shown + Dot, 5)) << shown;
+  }
+}
+
+void OpenEditor(const TmuxSession& tmux) {
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  SendKeys(tmux, {"F10"});
+  ASSERT_TRUE(WaitForText(tmux, "ESCAPE quits without saving, RETURN or F10 saves and exits", 5));
+}
+
+std::vector<std::string> FirstRows(const std::vector<std::string>& rows, std::size_t n) {
+  return {rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+TEST_F(EditorOnRealTerminal, ABuiltLineConfirmedGoesToTheHost) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  OpenEditor(tmux);
+  std::string dots;
+  for (int i = 0; i < 80; ++i) dots += Dot;
+  EXPECT_EQ(SteadyRows(tmux)[1], dots);
+  EXPECT_EQ(PaneValue(tmux, "cursor_x"), "0");
+  EXPECT_EQ(PaneValue(tmux, "cursor_y"), "1");
+  EXPECT_EQ(PaneValue(tmux, "cursor_flag"), "1");
+  TypeIntoField(tmux, "TWYNE a b /K");
+  SendKeys(tmux, {"Enter"});
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  EXPECT_EQ(FirstRows(SteadyRows(tmux), 4),
+            (std::vector<std::string>{"user screen: ready", "The \"command line\" contains:", "TWYNE a b /K",
+                                      "Do you want to run TWYNE? (Y/N)"}));
+  SendKeys(tmux, {"y"});
+  ASSERT_TRUE(WaitForText(tmux, "exit status"));
+  EXPECT_EQ(FirstRows(SteadyRows(tmux), 4),
+            (std::vector<std::string>{"user screen: ready", "", "Pretend TWYNELIST Professional just ran!",
+                                      "exit status 0"}));
+}
+
+TEST_F(EditorOnRealTerminal, ALineNotConfirmedEndsWithTheFarewell) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  OpenEditor(tmux);
+  TypeIntoField(tmux, "TWYNE x");
+  SendKeys(tmux, {"F10"});
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  SendKeys(tmux, {"n"});
+  ASSERT_TRUE(WaitForText(tmux, "exit status"));
+  const std::vector<std::string> rows = SteadyRows(tmux);
+  EXPECT_EQ(rows[1], "");
+  EXPECT_TRUE(rows[2].starts_with("Happy Merging! ")) << rows[2];
+  EXPECT_EQ(rows[3], "exit status 0");
+}
+
+// Characters with a code-page-437 form go in as that byte and show as
+// typed, '─' among them although its code is F10's; others are refused.
+// Ctrl characters and Tab go in as text and show as their PC glyphs.
+TEST_F(EditorOnRealTerminal, TypedCharactersShowInTheFieldAndTheQuestion) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  OpenEditor(tmux);
+  TypeIntoField(tmux, "ö─é");
+  SendText(tmux, "€");
+  SendKeys(tmux, {"C-a"});
+  ASSERT_TRUE(WaitForText(tmux, "ö─é☺" + Dot, 5));
+  SendKeys(tmux, {"Tab"});
+  ASSERT_TRUE(WaitForText(tmux, "ö─é☺○" + Dot, 5));
+  SendKeys(tmux, {"Enter"});
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  EXPECT_EQ(SteadyRows(tmux)[2], "ö─é☺○");
+  SendKeys(tmux, {"y"});
+  EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
+}
+
+}  // namespace
