@@ -3,6 +3,9 @@
 #include "console/console_services.h"
 #include "console/toolkit.h"
 #include "help/colours/colour_scheme.h"
+#include "help/content/editor_help_screen.h"
+#include "help/content/quick_guide_screen.h"
+#include "help/content/show_extended_description.h"
 #include "help/editor/command_line_editor.h"
 #include "help/print/print_jobs.h"
 #include "help/session/brief_description_box.h"
@@ -42,15 +45,9 @@ struct ActionKey {
   KeyAction action;
 };
 
-// The quick guide, colour editor, printing and extended descriptions have
-// no screen yet; their keys are known keys all the same and must not beep.
+// The colour editor and printing have no screen yet; their keys are known
+// keys all the same and must not beep.
 void NotYetBuilt(HelpSession&) {}
-
-// F1 (editor help) works only when Help was entered without a command line;
-// its screen has yet to be built.
-void CommandEntryKey(HelpSession& session) {
-  if (!session.commandEntryAllowed) RefuseCommandEntry();
-}
 
 // The bar stays where it is; the next pass puts back only the mark on the
 // lower box's top border, which the editor's redrawn frame wiped.
@@ -61,6 +58,23 @@ void CommandLineKey(HelpSession& session) {
   session.shownTopic = 0;
 }
 
+// The editor help, like the editor, is for sessions that may build a command.
+void EditorHelpKey(HelpSession& session) {
+  if (session.commandEntryAllowed) {
+    ShowEditorHelp(1, true, true, session.commandLine);
+  } else {
+    RefuseCommandEntry();
+  }
+}
+
+void QuickGuideKey(HelpSession& session) {
+  ShowQuickGuide(session.currentTopic, session.commandEntryAllowed, true, session.commandLine);
+}
+
+void ExtendedDescriptionKey(HelpSession& session) {
+  ShowExtendedDescription(session.currentTopic, session.commandEntryAllowed, true, session.commandLine);
+}
+
 void SoundKey(HelpSession&) { ToggleSound(); }
 
 void LeaveKey(HelpSession& session) { session.lastKeyCode = Key::Escape; }
@@ -68,14 +82,14 @@ void LeaveKey(HelpSession& session) { session.lastKeyCode = Key::Escape; }
 void PrintBoxKey(HelpSession& session) { PrintTopicBox(session, session.currentTopic); }
 
 constexpr ActionKey ActionKeys[] = {
-    {Key::F1, CommandEntryKey},
-    {Key::F2, NotYetBuilt},
+    {Key::F1, EditorHelpKey},
+    {Key::F2, QuickGuideKey},
     {Key::F3, SoundKey},
     {Key::F4, NotYetBuilt},
     {Key::F5, NotYetBuilt},
     {Key::F6, PrintBoxKey},
     {Key::F10, CommandLineKey},
-    {Key::Return, NotYetBuilt},
+    {Key::Return, ExtendedDescriptionKey},
     {Key::Escape, LeaveKey},
     {Key::AltX, LeaveKey},
 };

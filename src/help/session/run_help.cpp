@@ -43,8 +43,8 @@ bool RunHelpSession(std::string_view banner, std::string& commandLine) {
   return ConfirmCommandLine(commandLine);
 }
 
-// The smiling face is the white one of the PC character set, U+263A.
-void WriteFarewell() { BoundTerminal().ConsoleWrite("\nHappy Merging! \x01\n", false); }
+// The smiling face is code 2 of the PC character set, the filled one (U+263B).
+void WriteFarewell() { BoundTerminal().ConsoleWrite("\nHappy Merging! \x02\n", false); }
 
 void RunHelp(std::string_view banner, std::string& commandLine) {
   if (RunHelpSession(banner, commandLine)) return;

@@ -82,6 +82,7 @@ TEST_F(CommandLineAtTheMenu, LeavingHelpAsksWhetherTheBuiltLineShouldRun) {
     commandLine.clear();  // as the host starts it
     terminal.consoleLines = {""};
     terminal.consoleAtKeyReads.clear();
+    TypeAhead();
     Arrive({Key::F10});
     ArriveText("  TWYNE a b /K ");
     Arrive({Key::Return, Key::Escape, c.answer});

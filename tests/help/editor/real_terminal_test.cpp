@@ -44,6 +44,9 @@ void TypeIntoField(const TmuxSession& tmux, const std::string& text) {
 }
 
 void OpenEditor(const TmuxSession& tmux) {
+  // Past the start-up page into Help.
+  ASSERT_TRUE(WaitForText(tmux, "any other key enters Help"));
+  SendKeys(tmux, {"Space"});
   ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
   SendKeys(tmux, {"F10"});
   ASSERT_TRUE(WaitForText(tmux, "ESCAPE quits without saving, RETURN or F10 saves and exits", 5));

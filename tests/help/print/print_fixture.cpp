@@ -33,6 +33,7 @@ void PrintTest::Keys(const std::vector<KeyCode>& keys) {
 }
 
 void PrintTest::Loop(const std::vector<KeyCode>& keys) {
+  TypeAhead();
   Keys(keys);
   Keys({Key::Escape});
   HelpMainLoop(session);

@@ -18,7 +18,8 @@ struct PrintTest : SessionTest {
 
   // Queues the keys one second apart (text as its characters).
   void Keys(const std::vector<KeyCode>& keys);
-  // Runs the main loop over the keys; ESCAPE is added at the end.
+  // Runs the main loop over the keys, the start-up page skipped; ESCAPE is
+  // added at the end.
   void Loop(const std::vector<KeyCode>& keys);
   std::string PathOf(const std::string& name) const { return (dir / name).string(); }
   // The 80 characters of row y in the frame shown when the n-th key was read.

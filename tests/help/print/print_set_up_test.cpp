@@ -117,6 +117,7 @@ TEST_F(PrintSetUp, AFileThatCannotBeCreatedIsAskedForAgain) {
 // With three lines to a page, the seven lines of the box fill two pages
 // and one line of a third; leaving Help ends that page.
 TEST_F(PrintSetUp, PagesEndWithAFormFeedAndHelpEndsAPartPage) {
+  TypeAhead();
   Keys(KeyList{Key::F6} + ToFile("3") + KeyList{Key::Escape});
   RunHelpSession("banner", commandLine);
   const BriefDescription& d = BriefDescriptionOf(1);
@@ -140,6 +141,7 @@ TEST_F(PrintSetUp, HelpEndsAPartlyPrintedFilePageWithoutAsking) {
   for (const FinalFormFeedCase& c : cases) {
     ThePrintChannel = PrintChannel{};
     std::filesystem::remove(PathOf("TPHELP.TXT"));
+    TypeAhead();
     Keys(KeyList{Key::F6} + ToFile(c.pageLength) + KeyList{Key::Escape});
     RunHelpSession("banner", commandLine);
     EXPECT_TRUE(FileText(PathOf("TPHELP.TXT")).ends_with(c.ending)) << c.pageLength;

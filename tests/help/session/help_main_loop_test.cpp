@@ -37,7 +37,7 @@ const LoopCase LoopCases[] = {
     {{'9'}, 1, 1},
     {{Key::F7}, 1, 1},
     {{MouseLeftButton}, 1, 1},
-    {{Key::Return, Key::F1, Key::F2, Key::F4, Key::F5, Key::F10, Key::Escape}, 1, 0},  // ESCAPE leaves the editor
+    {{Key::F4, Key::F5, Key::F10, Key::Escape}, 1, 0},  // ESCAPE leaves the editor
 };
 
 TEST_F(MainLoop, MovesTheBarAndBeepsAtRefusedKeys) {
@@ -46,6 +46,7 @@ TEST_F(MainLoop, MovesTheBarAndBeepsAtRefusedKeys) {
     terminal.timedKeys.clear();
     for (KeyCode key : c.keys) Arrive({key});
     Arrive({Key::Escape});
+    TypeAhead();
     HelpMainLoop(session);
     EXPECT_EQ(session.currentTopic, c.topic) << "first key " << int(c.keys.front());
     EXPECT_EQ(terminal.bells, c.bells) << "first key " << int(c.keys.front());
@@ -54,6 +55,7 @@ TEST_F(MainLoop, MovesTheBarAndBeepsAtRefusedKeys) {
 
 TEST_F(MainLoop, AltXEndsTheSession) {
   Arrive({Key::Down, Key::AltX});
+  TypeAhead();
   HelpMainLoop(session);
   EXPECT_EQ(session.lastKeyCode, Key::Escape);
   EXPECT_EQ(session.currentTopic, 2);
@@ -81,6 +83,7 @@ TEST_F(MainLoop, F3ShowsTheSoundForSevenTenthsOfASecond) {
   Arrive({Key::F3});
   const std::int64_t pressed = terminal.timedKeys.back().first;
   Arrive({Key::Escape});
+  TypeAhead();
   HelpMainLoop(session);
   EXPECT_EQ(Picture(terminal.frameAtLastPause, 35, 46, 13), "\xBA Beep off \xBA");
   EXPECT_EQ(terminal.clockAfterLastPause - pressed, 700);
@@ -100,6 +103,7 @@ TEST_F(MainLoop, WithoutCommandEntryF1AndF10AreRefusedUntilAKeyIsPressed) {
     // 'q' would select Quiet if the message did not take it.
     Arrive({Key::F10, 'q', Key::F1, 'q'});
     Arrive({Key::Escape});
+    TypeAhead();
     HelpMainLoop(session);
     const auto& frames = terminal.framesAtKeyReads;
     const Screen& message = frames[frames.size() - 4];

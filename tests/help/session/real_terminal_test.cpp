@@ -63,11 +63,25 @@ struct CellLooks {
   }
 };
 
+// tmux keeps the cells that an erase reached at a row's end as cleared
+// cells, which its capture leaves out whatever their background; blanks on
+// a black background at a row's end are therefore left out here as well.
 std::vector<std::string> CaptureLooks(const TmuxSession& tmux) {
   std::vector<std::string> rows = CaptureStyledRows(tmux);
   CellLooks looks;
-  for (std::string& row : rows) row = looks.Row(row);
+  for (std::string& row : rows) {
+    row = looks.Row(row);
+    while (row.ends_with(" 40|")) row.resize(row.size() - 4);
+  }
   return rows;
+}
+
+// Every session opens on the welcome line and the start-up editor help page;
+// a key leads into Help, whose screen then shows the text.
+bool EnterHelp(const TmuxSession& tmux, std::string_view text = "F10 enters Command") {
+  if (!WaitForText(tmux, "any other key enters Help")) return false;
+  SendKeys(tmux, {"Space"});
+  return WaitForText(tmux, text);
 }
 
 class HelpOnRealTerminal : public ::testing::Test {
@@ -77,7 +91,7 @@ class HelpOnRealTerminal : public ::testing::Test {
 
 TEST_F(HelpOnRealTerminal, ShowsTheHelpScreenAndGivesTheUsersScreenBack) {
   TmuxSession tmux(OnUsersScreen(Program));
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  ASSERT_TRUE(EnterHelp(tmux));
   const std::vector<std::string> help = SteadyRows(tmux);
   EXPECT_EQ(PaneValue(tmux, "alternate_on"), "1");
   EXPECT_EQ(help[0], "    TWYNELIST Professional v3.00   On-line reference for the merge command");
@@ -90,7 +104,7 @@ TEST_F(HelpOnRealTerminal, ShowsTheHelpScreenAndGivesTheUsersScreenBack) {
   ASSERT_TRUE(WaitForText(tmux, "exit status"));
   const std::vector<std::string> rows = SteadyRows(tmux);
   EXPECT_EQ(PaneValue(tmux, "alternate_on"), "0");
-  const std::vector<std::string> expected{"user screen: ready", "", "Happy Merging! ☺", "exit status 0"};
+  const std::vector<std::string> expected{"user screen: ready", "", "Happy Merging! ☻", "exit status 0"};
   EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4), expected);
 }
 
@@ -112,7 +126,7 @@ const MoveCase MoveCases[] = {
 
 TEST_F(HelpOnRealTerminal, KeysMoveTheBarAndTheLowerBoxFollows) {
   TmuxSession tmux(OnUsersScreen(Program));
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  ASSERT_TRUE(EnterHelp(tmux));
   for (const MoveCase& c : MoveCases) {
     SendKeys(tmux, {c.key});
     ASSERT_TRUE(WaitForText(tmux, c.description, 5)) << c.key;
@@ -128,8 +142,8 @@ TEST_F(HelpOnRealTerminal, KeysMoveTheBarAndTheLowerBoxFollows) {
 TEST_F(HelpOnRealTerminal, ErasedAndRepeatedCellsShowAsWritten) {
   TmuxSession written(OnUsersScreen(Program));
   TmuxSession erased(OnUsersScreen("TERM=xterm-256color " + Program));
-  ASSERT_TRUE(WaitForText(written, "F10 enters Command"));
-  ASSERT_TRUE(WaitForText(erased, "F10 enters Command"));
+  ASSERT_TRUE(EnterHelp(written));
+  ASSERT_TRUE(EnterHelp(erased));
   for (const char* key : {"s", "v", "Down", "End", "Up", "1", "Home", "q"}) {
     SendKeys(written, {key});
     SendKeys(erased, {key});
@@ -141,14 +155,14 @@ TEST_F(HelpOnRealTerminal, ErasedAndRepeatedCellsShowAsWritten) {
 
 TEST_F(HelpOnRealTerminal, F3SwitchesTheSoundOff) {
   TmuxSession tmux(OnUsersScreen(Program));
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  ASSERT_TRUE(EnterHelp(tmux));
   SendKeys(tmux, {"F3"});
   EXPECT_TRUE(WaitForText(tmux, "║ Beep off ║", 5));
 }
 
 TEST_F(HelpOnRealTerminal, StartedWithAHelpSwitchItRefusesCommandEntry) {
   TmuxSession tmux(OnUsersScreen(Program + " /H"));
-  ASSERT_TRUE(WaitForText(tmux, "F3 toggles Sound"));
+  ASSERT_TRUE(EnterHelp(tmux, "F3 toggles Sound"));
   EXPECT_EQ(SteadyRows(tmux)[24],
             "└───────────────F2 Quick Guide──────────────────F3 toggles Sound───────────────┘");
   SendKeys(tmux, {"F10"});
@@ -161,7 +175,7 @@ TEST_F(HelpOnRealTerminal, StartedWithAHelpSwitchItRefusesCommandEntry) {
 
 TEST_F(HelpOnRealTerminal, NoColorGivesTheBlackAndWhiteColours) {
   TmuxSession tmux(OnUsersScreen("NO_COLOR=1 " + Program));
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  ASSERT_TRUE(EnterHelp(tmux));
   const std::vector<std::string> styled = CaptureStyledRows(tmux);
   const std::regex colour("\x1b\\[([0-9;]*;)?((3|4|9|10)[0-7]|[34]8;[0-9;]*)m");
   for (std::size_t row = 0; row < styled.size(); ++row) {

@@ -12,6 +12,7 @@ using RunHelpTest = SessionTest;
 
 TEST_F(RunHelpTest, LeavingWithoutACommandGivesTheUsersScreenBack) {
   Arrive({Key::Down, Key::Escape});
+  TypeAhead();
   EXPECT_FALSE(RunHelpSession("banner", commandLine));
   EXPECT_TRUE(terminal.framesAtKeyReads.size() == 2);
   EXPECT_FALSE(terminal.fullScreen);
@@ -22,6 +23,7 @@ TEST_F(RunHelpTest, LeavingWithoutACommandGivesTheUsersScreenBack) {
 TEST_F(RunHelpTest, ACommandLineOnEntryTurnsCommandEntryOffAndIsDropped) {
   commandLine = "/H";
   Arrive({Key::F10, ' ', Key::Escape});
+  TypeAhead();
   EXPECT_FALSE(RunHelpSession("banner", commandLine));
   EXPECT_EQ(commandLine, "");
   // F10 was refused: the message took the blank.
@@ -31,7 +33,7 @@ TEST_F(RunHelpTest, ACommandLineOnEntryTurnsCommandEntryOffAndIsDropped) {
 
 TEST_F(RunHelpTest, TheFarewellFollowsAnEmptyLine) {
   WriteFarewell();
-  EXPECT_EQ(terminal.consoleLines, (std::vector<std::string>{"", "Happy Merging! \x01", ""}));
+  EXPECT_EQ(terminal.consoleLines, (std::vector<std::string>{"", "Happy Merging! \x02", ""}));
 }
 
 struct QuestionCase {

@@ -35,7 +35,10 @@ void SessionTest::Arrive(std::initializer_list<KeyCode> keys) {
   for (KeyCode key : keys) terminal.timedKeys.emplace_back(at += 1000, key);
 }
 
+void SessionTest::TypeAhead() { terminal.keys.push_back(Key::Space); }
+
 void SessionTest::RunLoop(std::initializer_list<KeyCode> keys) {
+  TypeAhead();
   Arrive(keys);
   Arrive({Key::Escape});
   HelpMainLoop(session);

@@ -33,7 +33,11 @@ struct SessionTest : testing::Test {
 
   // Each key arrives one second after the one before.
   void Arrive(std::initializer_list<KeyCode> keys);
-  // Runs the main loop over the keys; ESCAPE is added at the end.
+  // A key already waiting as the session starts: it skips the start-up
+  // page and is dropped before the first key is read.
+  void TypeAhead();
+  // Runs the main loop over the keys, the start-up page skipped; ESCAPE is
+  // added at the end.
   void RunLoop(std::initializer_list<KeyCode> keys);
 };
 

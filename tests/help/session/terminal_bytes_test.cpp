@@ -60,6 +60,13 @@ struct ProgramInPty {
     return out;
   }
 
+  // What the program sends until the text has come.
+  std::string AnswerWith(std::string_view text) {
+    std::string out;
+    while (out.find(text) == std::string::npos && Readable(10000)) out += Answer();
+    return out;
+  }
+
   std::string Press(std::string_view keyBytes) {
     EXPECT_EQ(write(fd, keyBytes.data(), keyBytes.size()), static_cast<ssize_t>(keyBytes.size()));
     return Answer();
@@ -74,6 +81,8 @@ struct ProgramInPty {
 };
 
 constexpr std::string_view Down = "\x1bOB";  // the keypad form curses asks the terminal for
+constexpr std::string_view PgDn = "\x1b[6~";
+constexpr std::string_view End = "\x1bOF";
 
 bool WithDefault(int topic) { return KindOfTopic(topic) == DescriptionKind::WithDefault; }
 bool FreeText(int topic) { return KindOfTopic(topic) == DescriptionKind::FreeText; }
@@ -83,7 +92,8 @@ bool FreeText(int topic) { return KindOfTopic(topic) == DescriptionKind::FreeTex
 TEST(TerminalBytes, AMoveSendsOnlyWhatChanged) {
   ProgramInPty program;
   ASSERT_GT(program.pid, 0);
-  const std::string first = program.Answer();
+  ASSERT_NE(program.AnswerWith("any other key enters Help").find("Welcome to TWYNELIST"), std::string::npos);
+  const std::string first = program.Press(" ");
   ASSERT_NE(first.find("TWYNELIST Professional v3.00"), std::string::npos);
 
   std::size_t mostBetweenDefaults = 0, mostWithFreeText = 0;
@@ -100,8 +110,29 @@ TEST(TerminalBytes, AMoveSendsOnlyWhatChanged) {
   EXPECT_LE(mostBetweenDefaults, 400u);
 
   const std::string farewell = program.Press("\x1b");
-  EXPECT_NE(farewell.find("Happy Merging! \u263A"), std::string::npos);
+  EXPECT_NE(farewell.find("Happy Merging! \u263B"), std::string::npos);
   EXPECT_EQ(program.ExitCode(), 0);
+}
+
+// Paging the exit codes rewrites the text rows that changed, the page digit
+// and the markers, in one frame.
+TEST(TerminalBytes, PagingALongTextSendsOnlyTheChangedRows) {
+  ProgramInPty program;
+  ASSERT_GT(program.pid, 0);
+  ASSERT_NE(program.AnswerWith("any other key enters Help").find("Welcome to TWYNELIST"), std::string::npos);
+  ASSERT_NE(program.Press(" ").find("TWYNELIST Professional v3.00"), std::string::npos);
+  program.Press("x");
+  const std::string box = program.Press("\r");
+  ASSERT_NE(box.find("Exit Codes and Error Messages"), std::string::npos);
+  const std::string pageDown = program.Press(PgDn);
+  ASSERT_NE(pageDown.find("PgUp"), std::string::npos);
+  const std::string lineDown = program.Press(Down);
+  const std::string lastPage = program.Press(End);
+  std::printf("bytes sent in the exit codes: the box %zu; PgDn %zu; Down %zu; End %zu\n", box.size(),
+              pageDown.size(), lineDown.size(), lastPage.size());
+  // Less than the 23 text rows written whole: blanks that stay are skipped.
+  EXPECT_LT(pageDown.size(), 23u * 80u);
+  EXPECT_LT(lineDown.size(), 23u * 80u);
 }
 
 }  // namespace
