@@ -53,3 +53,22 @@ inline constexpr std::string_view LastLinePrinted = "current line count; the las
 inline constexpr std::string_view PressAnyKeyToPrint = " Press any key to print.  (ESCAPE aborts) ";
 
 }  // namespace PrintTexts
+
+namespace PrintTexts {
+
+inline constexpr std::array<std::string_view, 4> PrintAllNotice = {
+    "It takes approximately 725 lines to print every",
+    "topic.  This will require 12 pages at 61 lines",
+    "per page.  The file size is about 44,000 bytes.",
+    "Press RETURN to continue, any other key aborts.",
+};
+inline constexpr std::array<std::string_view, 5> OrganisationQuestion = {
+    "Please select your preferred organization style:",
+    "1. print each topic's brief description followed",
+    "   by its extended description (if there is one)",
+    "2. print all brief descriptions grouped together",
+    "   then all extended descriptions.  (1/2/ESCAPE)",
+};
+inline constexpr std::string_view InstructionsHeading = "INSTRUCTIONS FOR ON-LINE HELP";
+
+}  // namespace PrintTexts

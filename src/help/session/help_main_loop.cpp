@@ -45,8 +45,8 @@ struct ActionKey {
   KeyAction action;
 };
 
-// The colour editor and printing have no screen yet; their keys are known
-// keys all the same and must not beep.
+// The colour editor has no screen yet; its key is a known key all the same
+// and must not beep.
 void NotYetBuilt(HelpSession&) {}
 
 // The bar stays where it is; the next pass puts back only the mark on the
@@ -81,12 +81,14 @@ void LeaveKey(HelpSession& session) { session.lastKeyCode = Key::Escape; }
 
 void PrintBoxKey(HelpSession& session) { PrintTopicBox(session, session.currentTopic); }
 
+void PrintAllKey(HelpSession& session) { PrintAllTopics(session); }
+
 constexpr ActionKey ActionKeys[] = {
     {Key::F1, EditorHelpKey},
     {Key::F2, QuickGuideKey},
     {Key::F3, SoundKey},
     {Key::F4, NotYetBuilt},
-    {Key::F5, NotYetBuilt},
+    {Key::F5, PrintAllKey},
     {Key::F6, PrintBoxKey},
     {Key::F10, CommandLineKey},
     {Key::Return, ExtendedDescriptionKey},
