@@ -74,13 +74,16 @@ TEST_F(PrinterDestination, AFullFileSystemEndsTheJobWithTheOutputError) {
   const std::string disk = PathOf("disk");
   std::filesystem::create_directory(disk);
   if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4k") != 0) GTEST_SKIP() << "tmpfs cannot be mounted here";
+  struct Unmount {
+    std::string path;
+    ~Unmount() { umount2(path.c_str(), MNT_DETACH); }
+  } unmount{disk};
   std::ofstream(disk + "/filler") << std::string(4096 - 100, 'x');
   setenv("TWYNEPRO_LPT1", (disk + "/FILE").c_str(), 1);
   Loop(ToLpt1 + KeyList{' ', Key::Down});
   EXPECT_NE(RowAtKey(ToLpt1.size(), 13).find(OutputError), std::string::npos);
   EXPECT_EQ(ThePrintChannel.destination, PrintDestination::None);
   EXPECT_EQ(session.currentTopic, 2);
-  umount2(disk.c_str(), MNT_DETACH);
 }
 
 struct WarningColourCase {
