@@ -21,16 +21,20 @@ struct PasteModeForEdit {
   PasteModeForEdit& operator=(const PasteModeForEdit&) = delete;
 };
 
-using MoveKey = bool (*)(LineEditState&);
+using EditAction = bool (*)(LineEditState&);
 
 struct ExtendedEditKey {
   KeyCode key;
-  MoveKey action;
+  EditAction action;
 };
 
 constexpr ExtendedEditKey ExtendedEditKeys[] = {
-    {Key::Left, MoveLeft},          {Key::Right, MoveRight},        {Key::CtrlLeft, MoveToFieldStart},
-    {Key::CtrlRight, MoveToFieldEnd}, {Key::Home, MoveHome},          {Key::End, MoveEnd},
+    {Key::Left, MoveLeft},
+    {Key::Right, MoveRight},
+    {Key::CtrlLeft, MoveToFieldStart},
+    {Key::CtrlRight, MoveToFieldEnd},
+    {Key::Home, MoveHome},
+    {Key::End, MoveEnd},
     {Key::Delete, DeleteHere},
 };
 
@@ -67,20 +71,20 @@ struct KeyOutcome {
   bool refused = false;        // answered by a beep
 };
 
-KeyOutcome Refused(bool refused) { return {std::nullopt, refused}; }
+KeyOutcome RefusedWhen(bool refused) { return {std::nullopt, refused}; }
 
 KeyOutcome ActOnCharacter(KeyCode ch, const EditField& field, LineEditState& s) {
   switch (ch) {
     case Key::Return:
     case Key::Escape: return {ch};
-    case Key::Backspace: return Refused(!DeleteLeft(s));
-    case Key::None: return Refused(true);  // a character with no code-page-437 form
-    default: return Refused(!(Allowed(field, ch) && PutCharacter(s, ch)));
+    case Key::Backspace: return RefusedWhen(!DeleteLeft(s));
+    case Key::None: return RefusedWhen(true);  // a character with no code-page-437 form
+    default: return RefusedWhen(!(Allowed(field, ch) && PutCharacter(s, ch)));
   }
 }
 
 KeyOutcome ActOnExtendedKey(KeyCode key, const EditField& field, LineEditState& s) {
-  if (key == Key::F10) return field.f10Saves ? KeyOutcome{Key::Return} : Refused(true);
+  if (key == Key::F10) return field.f10Saves ? KeyOutcome{Key::Return} : RefusedWhen(true);
   if (key == Key::Insert) {
     s.insertMode = !s.insertMode;
     if (s.insertMode) {
@@ -91,9 +95,9 @@ KeyOutcome ActOnExtendedKey(KeyCode key, const EditField& field, LineEditState& 
     return {};
   }
   for (const ExtendedEditKey& k : ExtendedEditKeys) {
-    if (k.key == key) return Refused(!k.action(s));
+    if (k.key == key) return RefusedWhen(!k.action(s));
   }
-  return Refused(true);
+  return RefusedWhen(true);
 }
 
 KeyCode RunKeys(LineEditState& s, const EditField& field) {

@@ -43,8 +43,8 @@ void TypeIntoField(const TmuxSession& tmux, const std::string& text) {
   }
 }
 
+// Past the start-up page into Help, then F10.
 void OpenEditor(const TmuxSession& tmux) {
-  // Past the start-up page into Help.
   ASSERT_TRUE(WaitForText(tmux, "any other key enters Help"));
   SendKeys(tmux, {"Space"});
   ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
@@ -114,6 +114,36 @@ TEST_F(EditorOnRealTerminal, TypedCharactersShowInTheFieldAndTheQuestion) {
   ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
   EXPECT_EQ(SteadyRows(tmux)[2], "ö─é☺○");
   SendKeys(tmux, {"y"});
+  EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
+}
+
+// Inside a long text the strip covers the box's top rows; RETURN gives the
+// description back as it was, and the line lasts to the closing question.
+TEST_F(EditorOnRealTerminal, F10InsideAnExtendedDescriptionAndBack) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  ASSERT_TRUE(WaitForText(tmux, "any other key enters Help"));
+  SendKeys(tmux, {"Space"});
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  SendKeys(tmux, {"7"});  // Examples & Hints
+  SteadyRows(tmux);
+  SendKeys(tmux, {"Enter"});
+  ASSERT_TRUE(WaitForText(tmux, "ESCAPE/RETURN quits", 5));
+  SendKeys(tmux, {"PgDn"});
+  ASSERT_TRUE(WaitForText(tmux, "Page 2 of", 5));
+  const std::vector<std::string> before = SteadyRows(tmux);
+  SendKeys(tmux, {"F10"});
+  ASSERT_TRUE(WaitForText(tmux, "ESCAPE quits without saving, RETURN or F10 saves and exits", 5));
+  EXPECT_EQ(SteadyRows(tmux)[24].find("ESCAPE/RETURN quits"), std::string::npos) << "the hint line makes way";
+  TypeIntoField(tmux, "TWYNE a");
+  SendKeys(tmux, {"Enter"});
+  ASSERT_TRUE(WaitForText(tmux, "ESCAPE/RETURN quits", 5));
+  EXPECT_EQ(SteadyRows(tmux), before);
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  EXPECT_EQ(SteadyRows(tmux)[2], "TWYNE a");
+  SendKeys(tmux, {"n"});
   EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
 }
 
