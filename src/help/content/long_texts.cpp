@@ -21,10 +21,6 @@ static_assert(BlankLine.size() == LongTextWidth);
 
 }  // namespace
 
-bool IsLongTextTopic(int topic) {
-  return std::any_of(LongTexts.begin(), LongTexts.end(), [&](const LongText& t) { return t.topic == topic; });
-}
-
 const LongText& LongTextOf(int topic) {
   return *std::find_if(LongTexts.begin(), LongTexts.end(), [&](const LongText& t) { return t.topic == topic; });
 }

@@ -18,7 +18,6 @@ struct LongText {
 
 constexpr int LongTextWidth = 76;
 
-bool IsLongTextTopic(int topic);
 // Topic 8, 25 or 26.
 const LongText& LongTextOf(int topic);
 // The first line of the last window.

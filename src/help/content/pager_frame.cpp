@@ -3,6 +3,7 @@
 #include "console/toolkit.h"
 #include "help/colours/colour_scheme.h"
 #include "help/content/content_texts.h"
+#include "help/session/help_screen.h"
 #include "help/session/help_session.h"
 
 namespace {
@@ -54,5 +55,5 @@ void DrawPageMarkers(int bottomRow, int topRow, int position, int lastPosition, 
 
 void WipeLowerBoxLabels() {
   const ColourScheme& c = TheColourScheme;
-  HorizontalLine(9, 72, LowerBoxTopRow, c.lowerBoxBorder, c.lowerBoxTextBackground, 1);
+  HorizontalLine(9, 72, LowerBoxTop, c.lowerBoxBorder, c.lowerBoxTextBackground, 1);
 }

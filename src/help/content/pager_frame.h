@@ -9,12 +9,9 @@ constexpr int StartUpEditorHelpTopic = 0;
 constexpr int EditorHelpTopic = 24;
 constexpr int QuickGuideTopic = 28;
 
-// The row where the lower box of the Help screen starts; a shorter box has
-// the texts on its top border wiped.
-constexpr int LowerBoxTopRow = 19;
-
 std::string KeyHintText(bool commandEntryAllowed, bool singlePage);
 void DrawKeyHintLine(int row, bool commandEntryAllowed, bool singlePage);
 void DrawPageMarkers(int bottomRow, int topRow, int position, int lastPosition, bool withArrows);
-// Wipes "RETURN for more" and its like from the lower box's top border.
+// Wipes "RETURN for more" and its like from the lower box's top border,
+// which stays in sight below a shorter box.
 void WipeLowerBoxLabels();

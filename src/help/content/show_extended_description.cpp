@@ -9,6 +9,7 @@
 #include "help/content/scroll_long_text.h"
 #include "help/content/show_page.h"
 #include "help/print/print_channel.h"
+#include "help/session/help_screen.h"
 #include "help/session/help_session.h"
 
 namespace {
@@ -35,7 +36,7 @@ void ShowNoDescription() {
   const ColourScheme& c = TheColourScheme;
   BlankRow(3);
   WriteCentred(3, c.titleBackground, c.noticeBackground, ContentText::NoDescription);
-  DrawBox(1, LowerBoxTopRow, 80, 25, c.lowerBoxBorder, c.lowerBoxTextBackground, 1);
+  DrawBox(1, LowerBoxTop, 80, 25, c.lowerBoxBorder, c.lowerBoxTextBackground, 1);
   WriteCentred(25, c.lowerBoxBorder, c.lowerBoxTextBackground, ContentText::PressAnyKey);
   if (SoundOn) Beep();
   FlushKeyboard();

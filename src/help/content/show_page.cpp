@@ -10,6 +10,7 @@
 #include "help/content/quick_guide_screen.h"
 #include "help/print/print_channel.h"
 #include "help/print/print_set_up.h"
+#include "help/session/help_screen.h"
 #include "help/session/help_session.h"
 #include "help/session/refusal_messages.h"
 #include "help/session/sound_switch.h"
@@ -61,7 +62,7 @@ void PrintPage(const PageText& text, std::uint8_t topic) {
 void DrawPage(const PageCall& call) {
   const ColourScheme& c = TheColourScheme;
   const int frame = c.popUpBoxBorder, bg = c.popUpBoxTextBackground;
-  if (call.bottomRow < LowerBoxTopRow) WipeLowerBoxLabels();
+  if (call.bottomRow < LowerBoxTop) WipeLowerBoxLabels();
   int column = 3;
   if (call.keyResult == Key::F1 || call.keyResult == Key::F2) {
     column = 2;  // the editor help or quick guide has opened its window

@@ -2,6 +2,7 @@
 
 #include "console/toolkit.h"
 #include "help/colours/colour_scheme.h"
+#include "help/content/content_texts.h"
 #include "help/print/print_channel.h"
 #include "help/session/help_use_lines.h"
 #include "help/session/topic_menu.h"
@@ -17,8 +18,7 @@ void DrawHelpScreenFrame(const HelpSession& session) {
   FillBox(1, HelpUseTop, 80, 11, c.helpUseTextBackground, c.helpUseTextBackground, 0);
   DrawTopicMenu();
   WriteCentred(1, c.titleForeground, c.syntaxMessageBackground, session.banner);
-  WriteCentred(3, c.syntaxMessageForeground, c.syntaxMessageBackground,
-               "Syntax:  TWYNE  FileName1  [FileName2]  [FileName3]  [/options]");
+  WriteCentred(3, c.syntaxMessageForeground, c.syntaxMessageBackground, ContentText::SyntaxLine);
   DrawStatusLine(session);
 }
 

@@ -73,7 +73,9 @@ TEST_F(ExtendedDescriptions, OverviewCoversTheLowerBoxAndShortPagesKeepIt) {
   EXPECT_EQ(Picture(compare, 9, 72, 19), std::string(64, '-'));
   EXPECT_NE(Picture(help, 9, 72, 19), std::string(64, '-'));
   for (int y = 12; y <= 25; ++y) {
-    if (y != 19) EXPECT_EQ(Picture(compare, y), Picture(help, y)) << "row " << y;
+    if (y != 19) {
+      EXPECT_EQ(Picture(compare, y), Picture(help, y)) << "row " << y;
+    }
   }
 }
 

@@ -86,18 +86,21 @@ TEST_F(F1F2Screens, EditorHelpOverALongTextOrTheQuickGuideShowsTheSyntaxLine) {
 
 TEST_F(F1F2Screens, WithoutCommandEntryF1IsRefusedEverywhere) {
   session.commandEntryAllowed = false;
-  RunLoop({Key::F2, Key::F1, ' ', 'x', 'y', Key::Return, Key::F1, ' ', Key::F10, ' ', Key::Escape});
+  RunLoop({Key::F1, ' ', Key::F2, Key::F1, ' ', 'x', 'y', Key::Return, Key::F1, ' ', Key::F10, ' ', Key::Escape});
   const auto& frames = terminal.framesAtKeyReads;
-  EXPECT_EQ(Picture(frames[1], 25), HintRow("F3 is"));
-  EXPECT_EQ(Picture(frames[2], 3, 50, 13), " To use F1/F10, restart without any parameters. ");
-  EXPECT_EQ(frames[3].cells, frames[1].cells);
+  const std::string refusal = " To use F1/F10, restart without any parameters. ";
+  EXPECT_EQ(Picture(frames[1], 3, 50, 13), refusal);  // at the menu
+  EXPECT_EQ(frames[2].cells, frames[0].cells);
+  EXPECT_EQ(Picture(frames[3], 25), HintRow("F3 is"));
+  EXPECT_EQ(Picture(frames[4], 3, 50, 13), refusal);  // in the quick guide
+  EXPECT_EQ(frames[5].cells, frames[3].cells);
   // Topic 24 says why the editor cannot be used, above its page.
-  EXPECT_EQ(Picture(frames[6], 7, 74, 1), ContentText::EditorNotAvailable);
-  EXPECT_EQ(Picture(frames[6], 25), HintRow("F2 and F3"));
-  EXPECT_EQ(Picture(frames[7], 3, 50, 13), " To use F1/F10, restart without any parameters. ");
-  EXPECT_EQ(Picture(frames[9], 3, 50, 13), " To use F1/F10, restart without any parameters. ");
-  EXPECT_EQ(terminal.bells, 3);
-  EXPECT_EQ(frames[11].cells, frames[5].cells);
+  EXPECT_EQ(Picture(frames[8], 7, 74, 1), ContentText::EditorNotAvailable);
+  EXPECT_EQ(Picture(frames[8], 25), HintRow("F2 and F3"));
+  EXPECT_EQ(Picture(frames[9], 3, 50, 13), refusal);
+  EXPECT_EQ(Picture(frames[11], 3, 50, 13), refusal);
+  EXPECT_EQ(terminal.bells, 4);
+  EXPECT_EQ(frames[13].cells, frames[7].cells);
 }
 
 }  // namespace

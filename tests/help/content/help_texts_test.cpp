@@ -26,7 +26,7 @@ std::vector<ExpectedText> EveryPage() {
   for (int topic = FirstTopic; topic <= LastTopic; ++topic) {
     const ExtendedDescription& d = ExtendedDescriptionOf(topic);
     for (int p = 0; p < d.pageCount; ++p) pages.push_back({std::string(d.pages[p].file), d.pages[p].lineCount, 76});
-    if (IsLongTextTopic(topic)) {
+    if (d.form == DescriptionForm::LongText) {
       const LongText& t = LongTextOf(topic);
       pages.push_back({std::string(t.file), t.lineCount, LongTextWidth});
     }
@@ -60,7 +60,9 @@ TEST(HelpTexts, QuickGuideLinesHoldSyntaxAndMeaningInTheirFields) {
   EXPECT_EQ(std::string(lines[0]).substr(0, 12), " First occur");
   for (std::size_t i = 1; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].front(), ' ') << lines[i];
-    if (i != 18) EXPECT_NE(lines[i][1], ' ') << lines[i];
+    if (i != 18) {
+      EXPECT_NE(lines[i][1], ' ') << lines[i];
+    }
     EXPECT_EQ(lines[i][24], ' ') << lines[i];
     EXPECT_NE(lines[i][25], ' ') << lines[i];
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../session/session_fixture.h"
+#include "help/session/help_session.h"
 #include "help/content/long_texts.h"
 
 namespace {
@@ -32,9 +33,40 @@ TEST(LongTextScroll, MovesByLineOrPageAndStopsAtTheEnds) {
   }
 }
 
-std::string Shown(int topic, int n) { return std::string(LongTextLineText(topic, n)); }
+struct ScrollKeyCase {
+  bool commandEntryAllowed;
+  std::vector<KeyCode> keys;  // the last one leaves
+  int bells;
+};
+
+const ScrollKeyCase ScrollKeyCases[] = {
+    {true, {Key::Return}, 0},
+    {true, {'x', Key::F7, Key::Escape}, 2},
+    {true, {Key::Home, Key::Up, Key::PgUp, Key::Escape}, 3},           // at the first line
+    {true, {Key::End, Key::Down, Key::PgDn, Key::End, Key::Escape}, 3},  // at the last
+    {true, {Key::F3, 'x', Key::Escape}, 0},                             // silent with the sound off
+    {true, {Key::F4, ' ', Key::F5, ' ', Key::Escape}, 2},               // refused, with a beep each
+    // ESCAPE answers the printer-or-file question, then leaves the editor.
+    {true, {Key::F6, Key::Escape, Key::F10, Key::Escape, Key::F2, Key::F2, Key::F1, 'x', Key::Escape}, 0},
+    {false, {Key::F1, ' ', Key::F10, ' ', Key::Escape}, 2},
+};
 
 using LongTextPager = SessionTest;
+
+TEST_F(LongTextPager, AnswersEveryKeyOfItsTable) {
+  for (const ScrollKeyCase& c : ScrollKeyCases) {
+    SoundOn = true;
+    terminal.bells = 0;
+    terminal.timedKeys.clear();
+    terminal.framesAtKeyReads.clear();
+    for (KeyCode key : c.keys) Arrive({key});
+    ScrollLongText(26, c.commandEntryAllowed, true, commandLine);
+    EXPECT_EQ(terminal.bells, c.bells) << "first key " << int(c.keys.front());
+    EXPECT_EQ(terminal.framesAtKeyReads.size(), c.keys.size()) << "first key " << int(c.keys.front());
+  }
+}
+
+std::string Shown(int topic, int n) { return std::string(LongTextLineText(topic, n)); }
 
 TEST_F(LongTextPager, ShowsTheWindowWithItsPageDigitAndMarkers) {
   Arrive({Key::PgDn, Key::End, Key::Down, Key::Escape});
@@ -66,6 +98,14 @@ TEST_F(LongTextPager, FieldPriorityKeepsTheLowerBoxBelowItsWindow) {
   EXPECT_EQ(Picture(frames[0], 9, 72, 19), std::string(64, '-'));
   EXPECT_EQ(Picture(frames[1], 1, 14, 3), "+-Page 2 of 2-");
   EXPECT_EQ(Picture(frames[1], 3, 78, 17), Shown(8, 28));
+}
+
+// Each key is answered by one frame: the terminal sends what changed at once.
+TEST_F(LongTextPager, EachKeyIsAnsweredInOneFrame) {
+  Arrive({Key::PgDn, Key::Down, Key::End, Key::Escape});
+  const int before = terminal.presents;
+  ScrollLongText(26, true, true, commandLine);
+  EXPECT_EQ(terminal.presents - before, 4);
 }
 
 }  // namespace

@@ -12,8 +12,6 @@ namespace {
 
 using Welcome = SessionTest;
 
-constexpr std::string_view HelpScreenSyntax = "Syntax:  TWYNE  FileName1  [FileName2]  [FileName3]  [/options]";
-
 TEST_F(Welcome, GreetsWithTheStartUpPageAndAKeyEntersHelp) {
   Arrive({' ', Key::Escape});
   HelpMainLoop(session);
@@ -25,7 +23,7 @@ TEST_F(Welcome, GreetsWithTheStartUpPageAndAKeyEntersHelp) {
   EXPECT_EQ(Picture(page, 27, 53, 3), "Entering Commands from Help");
   EXPECT_EQ(Picture(page, 10, 71, 25), ContentText::StartUpHint);
   const Screen& help = frames[1];
-  EXPECT_EQ(Picture(help, 9, 71, 3), HelpScreenSyntax);
+  EXPECT_EQ(Picture(help, 9, 71, 3), ContentText::SyntaxLine);
   EXPECT_EQ(Picture(help, 3, 21, 12), " Overview          ");
   EXPECT_EQ(CellAt(help, 3, 12).attr,
             Attribute(TheColourScheme.helpMenuHighlight, TheColourScheme.helpMenuSelectionBar));
@@ -48,7 +46,7 @@ TEST_F(Welcome, AKeyTypedAheadSkipsThePageAndIsDropped) {
     HelpMainLoop(session);
     const auto& frames = terminal.framesAtKeyReads;
     ASSERT_EQ(frames.size(), c.pageShown ? 2u : 1u) << c.keyAt;
-    EXPECT_EQ(Picture(frames.back(), 9, 71, 3), HelpScreenSyntax) << c.keyAt;
+    EXPECT_EQ(Picture(frames.back(), 9, 71, 3), ContentText::SyntaxLine) << c.keyAt;
     EXPECT_EQ(session.currentTopic, 1) << c.keyAt;
   }
 }
@@ -65,7 +63,7 @@ TEST_F(Welcome, TheFunctionKeysLeaveThePageShown) {
   EXPECT_EQ(Picture(frames[4], 3, 50, 13), " F5 can print all topics only at the main menu. ");
   EXPECT_FALSE(SoundOn);
   EXPECT_EQ(terminal.bells, 0);
-  EXPECT_EQ(Picture(frames[10], 9, 71, 3), HelpScreenSyntax);
+  EXPECT_EQ(Picture(frames[10], 9, 71, 3), ContentText::SyntaxLine);
 }
 
 TEST_F(Welcome, WithoutCommandEntryTheHintSaysF1AndF10AreDisabled) {
