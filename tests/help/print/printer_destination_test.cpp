@@ -86,6 +86,19 @@ TEST_F(PrinterDestination, AFullFileSystemEndsTheJobWithTheOutputError) {
   EXPECT_EQ(session.currentTopic, 2);
 }
 
+TEST_F(PrinterDestination, APrinterIsAskedForItsPortThenThePageLength) {
+  setenv("TWYNEPRO_LPT2", PathOf("FILE").c_str(), 1);
+  Loop({Key::F6, 'P', '7', '2', '0', Key::Return});
+  EXPECT_EQ(RowAtKey(2, 11).substr(12, 55),
+            "\xBA  Please enter the parallel printer port number to   \xBA");
+  EXPECT_EQ(RowAtKey(2, 15).substr(15, 49), "to a file, then COPY to the port.  (1/2/3/ESCAPE)");
+  EXPECT_EQ(terminal.bells, 1) << "7 is no port";
+  EXPECT_EQ(RowAtKey(4, 18).substr(12, 55), "\xC8\xCD\xCD\xCDMake sure the printer is reset to \"top of form\"\xCD\xCD\xCD\xBC");
+  EXPECT_EQ(ThePrintChannel.outputName, "LPT2");
+  EXPECT_EQ(PrinterPort, 1);
+  EXPECT_TRUE(FileText(PathOf("FILE")).starts_with("OVERVIEW\r\n"));
+}
+
 struct WarningColourCase {
   bool sound;
   std::uint8_t attribute;
