@@ -188,4 +188,25 @@ TEST_F(PrintSetUp, BoxesOfTwoTopicsHaveOneEmptyLineBetweenThem) {
   EXPECT_TRUE(printed.substr(OverviewBox().size()).starts_with("^C/BREAK\r\n")) << printed;
 }
 
+struct EjectAnswerCase {
+  KeyCode answer;
+  bool formFeed;
+};
+
+TEST_F(PrintSetUp, HelpAsksBeforeEjectingAPrintersPage) {
+  for (const EjectAnswerCase& c : {EjectAnswerCase{' ', true}, EjectAnswerCase{Key::Escape, false}}) {
+    ThePrintChannel = PrintChannel{};
+    terminal.framesAtKeyReads.clear();
+    std::filesystem::remove(PathOf("FILE"));
+    setenv("TWYNEPRO_LPT1", PathOf("FILE").c_str(), 1);
+    TypeAhead();
+    Keys({Key::F6, 'P', '1', '6', '0', Key::Return, Key::Escape, c.answer});
+    RunHelpSession("banner", commandLine);
+    EXPECT_EQ(Picture(terminal.framesAtKeyReads.back(), 4, 77, 13),
+              "\xBA Press any key to send a form feed and eject the page.  (ESCAPE aborts) \xBA");
+    EXPECT_EQ(FileText(PathOf("FILE")).ends_with("\r\n\r\n" + FormFeedLine), c.formFeed);
+    EXPECT_EQ(ThePrintChannel.outputName, "");
+  }
+}
+
 }  // namespace
