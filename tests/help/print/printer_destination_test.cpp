@@ -62,6 +62,9 @@ TEST_F(PrinterDestination, JobsGoToTheSettingOrEndWithAMessage) {
     EXPECT_EQ(printed.starts_with("OVERVIEW\r\n"), c.printed) << c.setting;
     for (std::size_t i = 0; i < c.messages.size(); ++i) {
       EXPECT_NE(RowAtKey(ToLpt1.size() + i, 13).find(c.messages[i]), std::string::npos) << c.setting;
+      if (c.messages[i] == OutputError) {
+        EXPECT_EQ(CellAt(terminal.framesAtKeyReads[ToLpt1.size() + i], 21, 13).attr, 0x4F) << "white on red";
+      }
     }
     const bool failed = !c.messages.empty();
     EXPECT_EQ(ThePrintChannel.destination == PrintDestination::None, failed) << c.setting;
