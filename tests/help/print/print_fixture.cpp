@@ -22,6 +22,7 @@ PrintTest::PrintTest() {
 
 PrintTest::~PrintTest() {
   ThePrintChannel = PrintChannel{};
+  for (const char* name : {"TWYNEPRO_LPT1", "TWYNEPRO_LPT2", "TWYNEPRO_LPT3"}) unsetenv(name);
   unsetenv("LC_ALL");
   setenv("PATH", oldPath.c_str(), 1);
   std::filesystem::current_path(oldDir);
