@@ -1,22 +1,13 @@
 #pragma once
-// Console text on the real terminal: written to standard output at the
-// terminal's cursor on the user's own screen, outside the full screen, with
-// keys read raw from standard input. Uses no curses.
+// Console text as bytes, as pure functions: code page 437 shown in the
+// locale's characters, and lines taken back before they were written.
 #include <string>
 #include <string_view>
 
-#include "console/key_code.h"
+#include "console/glyph_set.h"
 
-// How long the rest of a key sequence may take after its ESC, on the full
-// screen and off it.
-constexpr int EscapeDelayMilliseconds = 25;
+// Line ends ('\n', '\r') and '\b' pass as they are.
+std::string ConsoleBytes(std::string_view cp437Text, const GlyphSet& glyphs);
 
-void WriteConsoleText(std::string_view cp437Text, bool bright);
-void EraseConsoleLines(int lines);
-void ClearConsoleLineEnd();
-void WriteToTerminal(std::string_view bytes);
-
-// pending holds bytes read but not yet decoded, between calls.
-KeyCode ReadRawKey(std::string& pending);
-bool RawKeyWaiting(std::string& pending);
-void FlushRawKeys(std::string& pending);
+// Drops the last `lines` lines of text (the unfinished one included).
+void DropLastLines(std::string& text, int lines);

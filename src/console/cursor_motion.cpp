@@ -1,35 +1,70 @@
 #include "console/cursor_motion.h"
 
+#include "console/terminal_strings.h"
+
 namespace {
-// Relative moves take 1 as their default count.
-std::string Csi(int count, char final) {
-  return count == 1 ? std::string("\x1b[") + final : "\x1b[" + std::to_string(count) + final;
+// A move by n: the one-step string for 1, else the counted one; empty when
+// the terminal has neither.
+std::string By(const std::string& one, const std::string& counted, int n) {
+  if (n == 1 && !one.empty()) return one;
+  std::string steps;
+  for (int i = 0; i < n && !one.empty(); ++i) steps += one;
+  if (counted.empty()) return steps;
+  const std::string byCount = FillIn(counted, n);
+  return steps.empty() || byCount.size() < steps.size() ? byCount : steps;
 }
 
-const std::string& Shorter(const std::string& a, const std::string& b) { return b.size() < a.size() ? b : a; }
-
-std::string Absolute(int column, int row) {
-  if (column == 1) return row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(row) + "H";
-  return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+std::string Absolute(const CursorMoves& m, int column, int row) {
+  if (column == 1 && row == 1 && !m.home.empty()) return m.home;
+  return FillIn(m.address, row - 1, column - 1);
 }
 
-std::string Vertical(int from, int to) {
+// Empty with `possible` false when the terminal cannot make the move.
+std::string Vertical(const CursorMoves& m, int from, int to, bool& possible) {
+  possible = true;
   if (from == to) return {};
-  return from < to ? Csi(to - from, 'B') : Csi(from - to, 'A');
+  const std::string move = from < to ? By(m.down, m.downBy, to - from) : By(m.up, m.upBy, from - to);
+  possible = !move.empty();
+  return move;
 }
 
-std::string Horizontal(int from, int to) {
+std::string Horizontal(const CursorMoves& m, int from, int to, bool& possible) {
+  possible = true;
   if (from == to) return {};
-  if (to == 1) return "\r";
-  if (to == from - 1) return "\b";
-  const std::string relative = from < to ? Csi(to - from, 'C') : Csi(from - to, 'D');
-  return Shorter(relative, Csi(to, 'G'));
+  std::string best;
+  auto consider = [&](const std::string& move) {
+    if (!move.empty() && (best.empty() || move.size() < best.size())) best = move;
+  };
+  if (to == 1) consider(m.carriageReturn);
+  consider(from < to ? By(m.right, m.rightBy, to - from) : By(m.left, m.leftBy, from - to));
+  if (!m.toColumn.empty()) consider(FillIn(m.toColumn, to - 1));
+  possible = !best.empty();
+  return best;
+}
+
+std::string Relative(const CursorMoves& m, int fromColumn, int fromRow, int toColumn, int toRow, bool& possible) {
+  bool vertical = false, horizontal = false;
+  std::string move = Vertical(m, fromRow, toRow, vertical) + Horizontal(m, fromColumn, toColumn, horizontal);
+  possible = vertical && horizontal;
+  if (toColumn == 1 && fromRow != toRow && !m.toRow.empty() && !m.carriageReturn.empty()) {
+    const std::string viaRow = m.carriageReturn + FillIn(m.toRow, toRow - 1);
+    if (!possible || viaRow.size() < move.size()) move = viaRow;
+    possible = true;
+  }
+  return move;
 }
 }  // namespace
 
-std::string CursorMotion(int fromColumn, int fromRow, int toColumn, int toRow) {
-  const std::string absolute = Absolute(toColumn, toRow);
+std::string CursorMotion(const CursorMoves& moves, int fromColumn, int fromRow, int toColumn, int toRow) {
+  const std::string absolute = Absolute(moves, toColumn, toRow);
   if (fromRow == 0) return absolute;
-  if (fromColumn == 0) return Shorter(absolute, "\r" + CursorMotion(1, fromRow, toColumn, toRow));
-  return Shorter(absolute, Vertical(fromRow, toRow) + Horizontal(fromColumn, toColumn));
+  bool possible = false;
+  std::string relative;
+  if (fromColumn == 0) {
+    if (moves.carriageReturn.empty()) return absolute;
+    relative = moves.carriageReturn + Relative(moves, 1, fromRow, toColumn, toRow, possible);
+  } else {
+    relative = Relative(moves, fromColumn, fromRow, toColumn, toRow, possible);
+  }
+  return possible && relative.size() < absolute.size() ? relative : absolute;
 }

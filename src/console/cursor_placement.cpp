@@ -11,7 +11,7 @@ std::string PlaceCursor(TerminalPicture& shown, const Screen& frame, const Termi
     shown.visibility = CursorVisibility::Hidden;
     return out;
   }
-  out += CursorMotion(shown.column, shown.row, frame.cursorX, frame.cursorY);
+  out += CursorMotion(caps.moves, shown.column, shown.row, frame.cursorX, frame.cursorY);
   shown.column = frame.cursorX;
   shown.row = frame.cursorY;
   if (frame.cursorShape != shown.style) out += CursorStyleSequence(caps, frame.cursorShape);

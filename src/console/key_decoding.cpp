@@ -1,9 +1,9 @@
 #include "console/key_decoding.h"
 
-#include <charconv>
-
 #include "console/cp437_unicode.h"
 #include "console/key_tables.h"
+
+#include <algorithm>
 
 std::span<const KeySequence> KnownKeySequences() { return KeySequenceTable; }
 
@@ -16,30 +16,12 @@ std::optional<KeyCode> KeyOfScan(int scan) {
   return std::nullopt;
 }
 
-namespace {
-// "KEY_F(12)" gives 12.
-std::optional<int> FunctionKeyNumber(std::string_view name) {
-  constexpr std::string_view prefix = "KEY_F(";
-  if (!name.starts_with(prefix) || !name.ends_with(")")) return std::nullopt;
-  const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - 1);
-  int n = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return n;
-}
+std::span<const KeyCapability> KeyCapabilities() { return KeyCapabilityTable; }
 
 std::optional<KeyCode> FunctionKey(int number) {
   for (const FunctionKeyRun& run : FunctionKeyRuns)
-    if (number >= run.firstCursesNumber && number < run.firstCursesNumber + run.count)
-      return KeyOfScan(run.firstScan + number - run.firstCursesNumber);
-  return std::nullopt;
-}
-}  // namespace
-
-std::optional<KeyCode> KeyOfCursesName(std::string_view name) {
-  for (const CursesKeyName& k : CursesKeyNames)
-    if (k.name == name) return k.key;
-  if (const auto number = FunctionKeyNumber(name)) return FunctionKey(*number);
+    if (number >= run.firstNumber && number < run.firstNumber + run.count)
+      return KeyOfScan(run.firstScan + number - run.firstNumber);
   return std::nullopt;
 }
 
@@ -70,12 +52,24 @@ struct SequenceMatch {
   bool longerPossible = false;
 };
 
-SequenceMatch MatchSequence(std::string_view bytes) {
-  SequenceMatch m;
-  for (const KeySequence& s : KnownKeySequences()) {
+void Match(SequenceMatch& m, std::string_view bytes, std::span<const KeySequence> sequences) {
+  for (const KeySequence& s : sequences) {
+    if (s.bytes.size() < 2) continue;
     if (bytes.starts_with(s.bytes) && (!m.sequence || s.bytes.size() > m.sequence->bytes.size())) m.sequence = &s;
     if (s.bytes.size() > bytes.size() && s.bytes.starts_with(bytes)) m.longerPossible = true;
   }
+}
+
+constexpr std::string_view PasteStart = "\x1b[200~";
+constexpr std::string_view PasteEnd = "\x1b[201~";
+constexpr std::string_view MouseReport = "\x1b[M";  // and three bytes: button, column, row
+constexpr KeySequence Markers[] = {{PasteStart, Key::None}, {PasteEnd, Key::None}};
+
+SequenceMatch MatchSequence(std::string_view bytes, std::span<const KeySequence> terminalKeys) {
+  SequenceMatch m;
+  Match(m, bytes, KnownKeySequences());
+  Match(m, bytes, terminalKeys);
+  Match(m, bytes, Markers);
   return m;
 }
 
@@ -116,9 +110,15 @@ DecodedKey DecodeCharacter(std::string_view bytes, bool moreMayCome) {
   return Complete(c.valid ? KeyOfCharacter(c.value) : Key::None, c.length);
 }
 
-DecodedKey DecodeEscape(std::string_view bytes, bool moreMayCome) {
-  const SequenceMatch m = MatchSequence(bytes);
+DecodedKey DecodeEscape(std::string_view bytes, bool moreMayCome, std::span<const KeySequence> terminalKeys) {
+  if (bytes.starts_with(MouseReport)) {
+    if (bytes.size() < MouseReport.size() + 3 && moreMayCome) return NeedMore();
+    return Skipped(std::min(bytes.size(), MouseReport.size() + 3));
+  }
+  const SequenceMatch m = MatchSequence(bytes, terminalKeys);
   if (m.longerPossible && moreMayCome) return NeedMore();
+  if (m.sequence && m.sequence->bytes == PasteStart) return {DecodedKey::PasteStarts, Key::None, PasteStart.size()};
+  if (m.sequence && m.sequence->bytes == PasteEnd) return Skipped(PasteEnd.size());
   if (m.sequence) return Complete(m.sequence->key, m.sequence->bytes.size());
   if (bytes.size() == 1) return moreMayCome ? NeedMore() : Complete(Key::Escape, 1);
   if (bytes[1] == '[' || bytes[1] == 'O') {
@@ -134,8 +134,18 @@ DecodedKey DecodeEscape(std::string_view bytes, bool moreMayCome) {
 }
 }  // namespace
 
-DecodedKey DecodeKeyBytes(std::string_view bytes, bool moreMayCome) {
+DecodedKey DecodeKeyBytes(std::string_view bytes, bool moreMayCome, std::span<const KeySequence> terminalKeys) {
   if (bytes.empty()) return NeedMore();
-  if (bytes[0] == Esc) return DecodeEscape(bytes, moreMayCome);
+  if (bytes[0] == Esc) return DecodeEscape(bytes, moreMayCome, terminalKeys);
+  return DecodeCharacter(bytes, moreMayCome);
+}
+
+DecodedKey DecodePastedKey(std::string_view bytes, bool moreMayCome) {
+  if (bytes.empty()) return NeedMore();
+  if (bytes.starts_with(PasteEnd)) return {DecodedKey::PasteEnds, Key::None, PasteEnd.size()};
+  if (PasteEnd.starts_with(bytes) && moreMayCome) return NeedMore();
+  if (bytes[0] == '\r' || bytes[0] == '\n') return Skipped(1);
+  const bool control = static_cast<unsigned char>(bytes[0]) < 0x20 || bytes[0] == 0x7F;
+  if (control) return Complete(bytes[0] == '\t' ? Key::Tab : Key::None, 1);
   return DecodeCharacter(bytes, moreMayCome);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Turning what a terminal sends into KeyCodes, as pure functions: curses key
-// names, typed characters, Alt combinations and raw byte sequences.
+// Turning what a terminal sends into KeyCodes, as pure functions: the key
+// names of terminal descriptions, typed characters, Alt combinations, raw
+// byte sequences and bracketed pastes.
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -16,12 +17,22 @@ struct KeySequence {
 };
 std::span<const KeySequence> KnownKeySequences();
 
+// A key a terminal description names (terminfo's "kcuu1", "kLFT5", ...),
+// with the key it stands for; the function keys "kf1" to "kf60" are
+// FunctionKey's.
+struct KeyCapability {
+  std::string_view name;
+  KeyCode key;
+};
+std::span<const KeyCapability> KeyCapabilities();
+// Function key n as terminal descriptions number them: 1-12 plain, 13-24
+// with Shift, 25-36 with Ctrl, 49-60 with Alt; none for keys the PC
+// keyboard does not have.
+std::optional<KeyCode> FunctionKey(int number);
+
 // The KeyCode of an extended key: 128 + scan, or scan + 6 for the scan codes
 // 128-140; none for the scan codes that give no key.
 std::optional<KeyCode> KeyOfScan(int scan);
-// The key of a curses key name, as keyname() gives it ("KEY_UP", "KEY_F(1)",
-// "kLFT5"); none for keys the program does not know.
-std::optional<KeyCode> KeyOfCursesName(std::string_view name);
 // A typed character: its code-page-437 byte, with DEL as Backspace. A
 // character with no code-page-437 form gives Key::None, which every key set
 // but "any key" refuses.
@@ -31,12 +42,21 @@ KeyCode KeyOfCharacter(char32_t typed);
 std::optional<KeyCode> AltKeyOf(char32_t typed);
 
 struct DecodedKey {
-  enum Outcome { Complete, Skipped, NeedMore };
+  // A bracketed paste starts (ESC [ 200 ~) or ends (ESC [ 201 ~).
+  enum Outcome { Complete, Skipped, NeedMore, PasteStarts, PasteEnds };
   Outcome outcome;
   KeyCode key;
   std::size_t length;  // the bytes it took
 };
 // Decodes the first key of bytes read raw from the terminal. While more
 // bytes may still come an unfinished sequence asks for them; once the escape
-// delay has passed (moreMayCome false) a lone ESC is Escape.
-DecodedKey DecodeKeyBytes(std::string_view bytes, bool moreMayCome);
+// delay has passed (moreMayCome false) a lone ESC is Escape. The terminal's
+// own key sequences are known besides the common ones; any other complete
+// control sequence, and an X10 mouse report with its three bytes, is
+// skipped whole.
+DecodedKey DecodeKeyBytes(std::string_view bytes, bool moreMayCome, std::span<const KeySequence> terminalKeys = {});
+// Decodes the first key inside a bracketed paste: a character's key (key 0
+// for one without a code-page-437 form, and for control characters other
+// than Tab, which a paste must not turn into commands), line ends skipped,
+// and the end of the paste.
+DecodedKey DecodePastedKey(std::string_view bytes, bool moreMayCome);

@@ -17,18 +17,17 @@ constexpr KeySequence Sequences[] = {
     {"\x1b[23~", 139},          {"\x1b[24~", 140},
 };
 
-constexpr CursesKeyName Names[] = {
-    {"KEY_UP", Key::Up},         {"KEY_DOWN", Key::Down},      {"KEY_LEFT", Key::Left},   {"KEY_RIGHT", Key::Right},
-    {"KEY_HOME", Key::Home},     {"KEY_END", Key::End},        {"KEY_PPAGE", Key::PgUp},  {"KEY_NPAGE", Key::PgDn},
-    {"KEY_IC", Key::Insert},     {"KEY_DC", Key::Delete},      {"KEY_BTAB", Key::ShiftTab},
-    {"KEY_BACKSPACE", Key::Backspace}, {"KEY_ENTER", Key::Return},
+constexpr KeyCapability Capabilities[] = {
+    {"kcuu1", Key::Up},      {"kcud1", Key::Down},    {"kcub1", Key::Left},   {"kcuf1", Key::Right},
+    {"khome", Key::Home},    {"kend", Key::End},      {"kpp", Key::PgUp},     {"knp", Key::PgDn},
+    {"kich1", Key::Insert},  {"kdch1", Key::Delete},  {"kcbt", Key::ShiftTab}, {"kent", Key::Return},
     // The keypad's own keys, and shifted keys, which the PC keyboard does not tell apart.
-    {"KEY_A1", Key::Home},       {"KEY_A3", Key::PgUp},        {"KEY_C1", Key::End},      {"KEY_C3", Key::PgDn},
-    {"KEY_SR", Key::Up},         {"KEY_SF", Key::Down},        {"KEY_SLEFT", Key::Left},  {"KEY_SRIGHT", Key::Right},
-    {"KEY_SHOME", Key::Home},    {"KEY_SEND", Key::End},       {"KEY_SPREVIOUS", Key::PgUp}, {"KEY_SNEXT", Key::PgDn},
-    {"KEY_SIC", Key::Insert},    {"KEY_SDC", Key::Delete},
-    {"kLFT5", Key::CtrlLeft},    {"kRIT5", Key::CtrlRight},    {"kHOM5", 247},            {"kEND5", 245},
-    {"kPRV5", 138},              {"kNXT5", 246},
+    {"ka1", Key::Home},      {"ka3", Key::PgUp},      {"kc1", Key::End},      {"kc3", Key::PgDn},
+    {"kri", Key::Up},        {"kind", Key::Down},     {"kLFT", Key::Left},    {"kRIT", Key::Right},
+    {"kHOM", Key::Home},     {"kEND", Key::End},      {"kPRV", Key::PgUp},    {"kNXT", Key::PgDn},
+    {"kIC", Key::Insert},    {"kDC", Key::Delete},
+    {"kLFT5", Key::CtrlLeft}, {"kRIT5", Key::CtrlRight}, {"kHOM5", 247},      {"kEND5", 245},
+    {"kPRV5", 138},          {"kNXT5", 246},
 };
 
 constexpr FunctionKeyRun Runs[] = {
@@ -49,6 +48,6 @@ constexpr AltKey Alts[] = {
 }  // namespace
 
 const std::span<const KeySequence> KeySequenceTable{Sequences};
-const std::span<const CursesKeyName> CursesKeyNames{Names};
+const std::span<const KeyCapability> KeyCapabilityTable{Capabilities};
 const std::span<const FunctionKeyRun> FunctionKeyRuns{Runs};
 const std::span<const AltKey> AltKeys{Alts};

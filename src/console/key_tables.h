@@ -6,15 +6,11 @@
 
 #include "console/key_decoding.h"
 
-struct CursesKeyName {
-  std::string_view name;
-  KeyCode key;
-};
-
-// Curses numbers its function keys KEY_F(n); a run of them maps to a run of
-// PC scan codes (plain, Shift, Ctrl and Alt function keys).
+// Terminal descriptions number their function keys kf1, kf2, ...; a run of
+// them maps to a run of PC scan codes (plain, Shift, Ctrl and Alt function
+// keys).
 struct FunctionKeyRun {
-  int firstCursesNumber;
+  int firstNumber;
   int firstScan;
   int count;
 };
@@ -25,6 +21,6 @@ struct AltKey {
 };
 
 extern const std::span<const KeySequence> KeySequenceTable;
-extern const std::span<const CursesKeyName> CursesKeyNames;
+extern const std::span<const KeyCapability> KeyCapabilityTable;
 extern const std::span<const FunctionKeyRun> FunctionKeyRuns;
 extern const std::span<const AltKey> AltKeys;

@@ -3,50 +3,81 @@
 #include <vector>
 
 namespace {
-int ForegroundCode(int colour) { return colour < 0 ? 39 : colour < 8 ? 30 + colour : 90 + colour - 8; }
-int BackgroundCode(int colour) { return colour < 0 ? 49 : colour < 8 ? 40 + colour : 100 + colour - 8; }
+const std::string& Colour(const std::array<std::string, 16>& codes, int colour) {
+  static const std::string none;
+  return colour >= 0 && colour < 16 ? codes[colour] : none;
+}
 
-std::string Sequence(const std::vector<int>& codes) {
+std::string ForegroundCode(const Renditions& r, int colour) { return colour < 0 ? "39" : Colour(r.foreground, colour); }
+std::string BackgroundCode(const Renditions& r, int colour) { return colour < 0 ? "49" : Colour(r.background, colour); }
+
+void Add(std::vector<std::string>& codes, const std::string& code) {
+  if (!code.empty()) codes.push_back(code);
+}
+
+std::string Sequence(const std::vector<std::string>& codes) {
   std::string s = "\x1b[";
-  for (std::size_t i = 0; i < codes.size(); ++i) s += (i ? ";" : "") + std::to_string(codes[i]);
+  for (std::size_t i = 0; i < codes.size(); ++i) s += (i ? ";" : "") + codes[i];
   return s + "m";
 }
 
 // Everything the look has beyond the terminal's plain one, after a reset.
-std::vector<int> FromReset(const CellStyle& to) {
+std::vector<std::string> FromReset(const Renditions& r, const CellStyle& to) {
   const CellStyle plain;
-  std::vector<int> codes;
-  if (to.bold) codes.push_back(1);
-  if (to.dim) codes.push_back(2);
-  if (to.blink) codes.push_back(5);
-  if (to.reverse) codes.push_back(7);
-  if (to.foreground != plain.foreground) codes.push_back(ForegroundCode(to.foreground));
-  if (to.background != plain.background) codes.push_back(BackgroundCode(to.background));
+  std::vector<std::string> codes;
+  if (to.bold) Add(codes, r.bold);
+  if (to.dim) Add(codes, r.dim);
+  if (to.blink) Add(codes, r.blink);
+  if (to.reverse) Add(codes, r.reverse);
+  if (to.foreground != plain.foreground) Add(codes, ForegroundCode(r, to.foreground));
+  if (to.background != plain.background) Add(codes, BackgroundCode(r, to.background));
   return codes;
 }
 
 // Bold and dim go off together (22), so losing either turns both off first.
-std::vector<int> Difference(const CellStyle& from, const CellStyle& to) {
-  std::vector<int> codes;
+std::vector<std::string> Difference(const Renditions& r, const CellStyle& from, const CellStyle& to) {
+  std::vector<std::string> codes;
   const bool intensityOff = (from.bold && !to.bold) || (from.dim && !to.dim);
-  if (intensityOff) codes.push_back(22);
-  if (to.bold && (intensityOff || !from.bold)) codes.push_back(1);
-  if (to.dim && (intensityOff || !from.dim)) codes.push_back(2);
-  if (to.blink != from.blink) codes.push_back(to.blink ? 5 : 25);
-  if (to.reverse != from.reverse) codes.push_back(to.reverse ? 7 : 27);
-  if (to.foreground != from.foreground) codes.push_back(ForegroundCode(to.foreground));
-  if (to.background != from.background) codes.push_back(BackgroundCode(to.background));
+  if (intensityOff) codes.push_back("22");
+  if (to.bold && (intensityOff || !from.bold)) Add(codes, r.bold);
+  if (to.dim && (intensityOff || !from.dim)) Add(codes, r.dim);
+  if (to.blink != from.blink) Add(codes, to.blink ? r.blink : "25");
+  if (to.reverse != from.reverse) Add(codes, to.reverse ? r.reverse : "27");
+  if (to.foreground != from.foreground) Add(codes, ForegroundCode(r, to.foreground));
+  if (to.background != from.background) Add(codes, BackgroundCode(r, to.background));
   return codes;
 }
-}  // namespace
 
-std::string SgrChange(const std::optional<CellStyle>& from, const CellStyle& to) {
-  std::vector<int> reset = FromReset(to);
-  reset.insert(reset.begin(), 0);
+std::string NumberedChange(const Renditions& r, const std::optional<CellStyle>& from, const CellStyle& to) {
+  std::vector<std::string> reset = FromReset(r, to);
+  reset.insert(reset.begin(), "0");
   const std::string afresh = reset.size() == 1 ? "\x1b[m" : Sequence(reset);
   if (!from) return afresh;
-  const std::vector<int> difference = Difference(*from, to);
+  const std::vector<std::string> difference = Difference(r, *from, to);
   if (difference.empty()) return {};
   const std::string changed = Sequence(difference);
   return afresh.size() < changed.size() ? afresh : changed;
+}
+
+bool SameLook(CellStyle a, CellStyle b) {
+  a.blank = b.blank = false;
+  return a == b;
+}
+}  // namespace
+
+Renditions StandardRenditions() {
+  Renditions r;
+  for (int c = 0; c < 16; ++c) {
+    r.foreground[c] = std::to_string(c < 8 ? 30 + c : 90 + c - 8);
+    r.background[c] = std::to_string(c < 8 ? 40 + c : 100 + c - 8);
+  }
+  return r;
+}
+
+std::string SgrChange(const Renditions& r, const std::optional<CellStyle>& from, const CellStyle& to) {
+  if (r.numbered) return NumberedChange(r, from, to);
+  if (from && SameLook(*from, to)) return {};
+  std::string out = r.reset;
+  for (const std::string& s : FromReset(r, to)) out += s;
+  return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The one seam between the program and a terminal. Two implementations:
-// the real terminal (curses_terminal) and a headless one for tests.
+// the real terminal (real_terminal) and a headless one for tests.
 #include <cstdint>
 #include <string_view>
 

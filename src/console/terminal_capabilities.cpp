@@ -1,45 +1,144 @@
-#define NCURSES_WIDECHAR 1
 #include "console/terminal_capabilities.h"
 
 #include <algorithm>
 
-#include <curses.h>
-#include <term.h>
+#include "console/key_decoding.h"
+#include "console/terminal_strings.h"
 
 namespace {
-std::string StringCapability(const char* name) {
-  char* value = tigetstr(name);
-  return value == nullptr || value == reinterpret_cast<char*>(-1) ? std::string() : std::string(value);
-}
+std::string Raw(const char* name) { return DescriptionString(name); }
+
+std::string String(const char* name) { return WithoutPadding(Raw(name)); }
+
+bool Flag(const char* name) { return DescriptionFlag(name); }
 
 // Ss takes the DECSCUSR style: 0 the terminal's own, 2 steady block, 4
 // steady underline.
-std::string CursorStyle(const std::string& setStyle, int style) {
-  if (setStyle.empty()) return {};
-  const char* s = tiparm(setStyle.c_str(), style);
-  return s == nullptr ? std::string() : std::string(s);
+std::string CursorStyle(const std::string& setStyle, int style) { return FillIn(setStyle, style); }
+
+// "\x1b[1m" gives "1"; none for any other form.
+bool SgrParameters(const std::string& s, std::string& parameters) {
+  if (s.size() < 4 || s.compare(0, 2, "\x1b[") != 0 || s.back() != 'm') return false;
+  parameters = s.substr(2, s.size() - 3);
+  return std::all_of(parameters.begin(), parameters.end(), [](char c) { return (c >= '0' && c <= '9') || c == ';'; });
+}
+
+// The terminal's rendition strings, as parameters when they are all
+// ECMA-48 ones.
+Renditions ReadRenditions(int colours) {
+  Renditions whole;
+  whole.numbered = false;
+  whole.reset = String("sgr0");
+  whole.bold = String("bold");
+  whole.dim = String("dim");
+  whole.blink = String("blink");
+  whole.reverse = String("rev");
+  const std::string setForeground = Raw("setaf"), setBackground = Raw("setab");
+  for (int c = 0; c < std::min(colours, 16); ++c) {
+    whole.foreground[c] = FillIn(setForeground, c);
+    whole.background[c] = FillIn(setBackground, c);
+  }
+  Renditions numbered = whole;
+  numbered.numbered = true;
+  bool ok = whole.reset.find("\x1b[m") != std::string::npos || whole.reset.find("\x1b[0m") != std::string::npos;
+  for (std::string* f : {&numbered.bold, &numbered.dim, &numbered.blink, &numbered.reverse})
+    ok = ok && (f->empty() || SgrParameters(*f, *f));
+  for (auto* colours : {&numbered.foreground, &numbered.background})
+    for (std::string& c : *colours) ok = ok && (c.empty() || SgrParameters(c, c));
+  return ok ? numbered : whole;
+}
+
+CursorMoves ReadMoves() {
+  CursorMoves m;
+  m.address = Raw("cup");
+  m.home = String("home");
+  m.carriageReturn = String("cr");
+  m.up = String("cuu1");
+  m.down = String("cud1");
+  m.left = String("cub1");
+  m.right = String("cuf1");
+  m.upBy = Raw("cuu");
+  m.downBy = Raw("cud");
+  m.leftBy = Raw("cub");
+  m.rightBy = Raw("cuf");
+  m.toColumn = Raw("hpa");
+  m.toRow = Raw("vpa");
+  return m;
+}
+
+void ReadKeys(TerminalCapabilities& caps) {
+  for (const KeyCapability& k : KeyCapabilities()) {
+    const std::string bytes = Raw(std::string(k.name).c_str());
+    if (!bytes.empty()) caps.keys.push_back({bytes, k.key});
+  }
+  for (int n = 1; n <= 60; ++n) {
+    const std::string bytes = Raw(("kf" + std::to_string(n)).c_str());
+    if (const auto key = FunctionKey(n); key && !bytes.empty()) caps.keys.push_back({bytes, *key});
+  }
+}
+
+void ReadScreenStrings(TerminalCapabilities& caps) {
+  caps.enterScreen = String("smcup");
+  caps.leaveScreen = String("rmcup");
+  caps.clearScreen = String("clear");
+  caps.keypadOn = String("smkx");
+  caps.keypadOff = String("rmkx");
+  caps.marginsOff = String("rmam");
+  caps.marginsOn = String("smam");
+  caps.bottomRightScrolls = Flag("am") && !Flag("xenl") && caps.marginsOff.empty();
+  caps.insertCharacter = String("ich1");
+  caps.insertOn = String("smir");
+  caps.insertOff = String("rmir");
+  caps.pasteOn = String("BE");
+  caps.pasteOff = String("BD");
+  caps.bell = String("bel");
+  caps.clearToLineEnd = String("el");
+  caps.up = String("cuu1");
+  caps.resetRendition = String("sgr0");
+  caps.boldOn = String("bold");
+}
+
+void ComposeTakeAndRestore(TerminalCapabilities& caps) {
+  caps.take = caps.enterScreen + caps.keypadOn + caps.marginsOff;
+  if (!caps.glyphs.unicode) caps.take += caps.lineDrawingEnable;
+  caps.restore = caps.resetRendition + caps.lineDrawingOff + caps.showCursor + caps.defaultCursor + caps.keypadOff +
+                 caps.marginsOn + caps.pasteOff;
+  caps.restore += caps.leaveScreen.empty() ? caps.clearScreen : caps.leaveScreen;
 }
 }  // namespace
 
-TerminalCapabilities ReadTerminalCapabilities(int outputFd) {
+TerminalCapabilities ReadTerminalCapabilities(const char* termName) {
+  return ReadTerminalCapabilities(termName, LocaleIsUtf8());
+}
+
+TerminalCapabilities ReadTerminalCapabilities(const char* termName, bool unicode) {
   TerminalCapabilities caps;
-  int status = 0;
-  if (setupterm(nullptr, outputFd, &status) != OK) return caps;
+  if (!LoadDescription(termName)) return caps;
   caps.known = true;
-  caps.colours = std::max(tigetnum("colors"), 0);
-  const std::string setStyle = StringCapability("Ss");
-  const std::string resetStyle = StringCapability("Se");
+  caps.colours = std::max(DescriptionNumber("colors"), 0);
+  caps.moves = ReadMoves();
+  caps.renditions = ReadRenditions(caps.colours);
+  caps.glyphs = {unicode, String("acsc")};
+  caps.lineDrawingOn = String("smacs");
+  caps.lineDrawingOff = String("rmacs");
+  caps.lineDrawingEnable = String("enacs");
+  if (caps.lineDrawingOn.empty()) caps.glyphs.lineDrawingPairs.clear();
+  const std::string setStyle = Raw("Ss");
+  const std::string resetStyle = String("Se");
   caps.underlineCursor = CursorStyle(setStyle, 4);
   caps.blockCursor = CursorStyle(setStyle, 2);
   caps.defaultCursor = resetStyle.empty() ? CursorStyle(setStyle, 0) : resetStyle;
-  caps.hideCursor = StringCapability("civis");
-  caps.showCursor = StringCapability("cnorm");
-  caps.veryVisibleCursor = StringCapability("cvvis");
-  caps.eraseCharacters = tigetflag("bce") > 0 && !StringCapability("ech").empty();
-  caps.repeatCharacter = !StringCapability("rep").empty();
-  caps.restore = StringCapability("sgr0") + StringCapability("cnorm") + caps.defaultCursor +
-                 StringCapability("rmkx") + StringCapability("rmcup");
-  del_curterm(cur_term);
+  caps.hideCursor = String("civis");
+  caps.showCursor = String("cnorm");
+  caps.veryVisibleCursor = String("cvvis");
+  caps.erase = Raw("ech");
+  caps.eraseCharacters = Flag("bce") && !caps.erase.empty();
+  caps.repeat = Raw("rep");
+  caps.repeatCharacter = !caps.repeat.empty();
+  ReadScreenStrings(caps);
+  ReadKeys(caps);
+  ComposeTakeAndRestore(caps);
+  ReleaseDescription();
   return caps;
 }
 

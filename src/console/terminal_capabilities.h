@@ -1,13 +1,28 @@
 #pragma once
 // What the terminal description (terminfo, by TERM) says about the terminal,
-// read once before the full screen starts. Only this file meets term.h.
+// read once before the full screen starts.
 #include <string>
+#include <vector>
 
+#include "console/cursor_motion.h"
+#include "console/glyph_set.h"
+#include "console/key_code.h"
 #include "console/screen.h"
+#include "console/sgr_change.h"
+
+// A key's bytes as the description gives them.
+struct KeyString {
+  std::string bytes;
+  KeyCode key;
+};
 
 struct TerminalCapabilities {
   bool known = false;  // a description was found for TERM
   int colours = 0;
+  CursorMoves moves;   // empty address: the cursor cannot be placed
+  Renditions renditions;
+  GlyphSet glyphs;
+  std::string lineDrawingOn, lineDrawingOff, lineDrawingEnable;
   // What sets each cursor shape's style; empty where the terminal has no
   // cursor styles.
   std::string underlineCursor;
@@ -20,12 +35,34 @@ struct TerminalCapabilities {
   // Erasing characters (ECH) leaves them in the background colour in force
   // (back-colour erase), so a run of coloured blanks can be erased.
   bool eraseCharacters = false;
-  bool repeatCharacter = false;  // REP repeats the character before it
-  // Puts the terminal back as the user had it: plain attributes, cursor
-  // shown in its own style, keypad and alternate screen left. Written as it
-  // stands when a signal ends the program.
+  std::string erase;  // takes the count
+  bool repeatCharacter = false;
+  std::string repeat;  // takes the character and the count
+  // Writing the bottom-right cell would scroll the screen (automatic
+  // margins that cannot be turned off and wrap at once); the cell is then
+  // put in place by inserting it, where the terminal can insert.
+  bool bottomRightScrolls = false;
+  std::string insertCharacter, insertOn, insertOff;
+  // The alternate screen; empty where the terminal has none.
+  std::string enterScreen, leaveScreen;
+  std::string clearScreen;
+  std::string keypadOn, keypadOff;
+  std::string marginsOff, marginsOn;
+  std::string pasteOn, pasteOff;
+  std::string bell;
+  std::string clearToLineEnd, up;
+  std::string resetRendition, boldOn;
+  std::vector<KeyString> keys;
+  // Takes the terminal for the full screen, and puts it back as the user
+  // had it: plain rendition, cursor shown in its own style, keypad, margins
+  // and paste mode as they were, the alternate screen left (or, without
+  // one, the screen cleared). Written as they stand from a signal handler.
+  std::string take;
   std::string restore;
 };
 
-TerminalCapabilities ReadTerminalCapabilities(int outputFd);
+// The description of termName, or of TERM when it is null, for Unicode
+// glyphs or the terminal's line-drawing set; by default as the locale has it.
+TerminalCapabilities ReadTerminalCapabilities(const char* termName, bool unicode);
+TerminalCapabilities ReadTerminalCapabilities(const char* termName = nullptr);
 const std::string& CursorStyleSequence(const TerminalCapabilities& caps, CursorShape shape);

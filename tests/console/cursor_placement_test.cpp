@@ -28,6 +28,7 @@ const CursorCase CursorCases[] = {
 
 TEST(CursorPlacement, PlacesShowsOrHidesTheCursor) {
   TerminalCapabilities caps;
+  caps.moves = ReadTerminalCapabilities("xterm-256color").moves;
   caps.hideCursor = "\33[?25l";
   caps.showCursor = "\33[?25h";
   caps.veryVisibleCursor = "\33[?12;25h";

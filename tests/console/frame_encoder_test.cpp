@@ -25,15 +25,13 @@ struct Offers {
   bool repeat = false;  // REP
 };
 
+// xterm's description, with its erase and repeat offered or not.
 TerminalCapabilities CapabilitiesWith(Offers offers) {
-  TerminalCapabilities caps;
+  static const TerminalCapabilities xterm = ReadTerminalCapabilities("xterm-256color");
+  TerminalCapabilities caps = xterm;
+  caps.glyphs.unicode = true;
   caps.eraseCharacters = offers.erase;
   caps.repeatCharacter = offers.repeat;
-  caps.hideCursor = "\33[?25l";
-  caps.showCursor = "\33[?25h";
-  caps.veryVisibleCursor = "\33[?12;25h";
-  caps.underlineCursor = "\33[4 q";
-  caps.defaultCursor = "\33[0 q";
   return caps;
 }
 
@@ -68,8 +66,8 @@ const EncodeCase EncodeCases[] = {
     {"a blinking character", {}, {{10, 5, "a", 0x9F}}, "\33[5;10H\33[5;97;44ma"},
     {"a short unchanged gap is written again", {{10, 5, "xyz"}}, {{10, 5, "aya"}}, "\33[5;10Haya"},
     {"a long gap is moved over", {}, {{10, 5, "a"}, {30, 5, "b"}}, "\33[5;10Ha\33[19Cb"},
-    {"the next row, one column on", {}, {{10, 5, "a"}, {11, 6, "b"}}, "\33[5;10Ha\33[Bb"},
-    {"after the last column the cursor is placed afresh", {}, {{80, 5, "a"}, {1, 6, "b"}}, "\33[5;80Ha\33[6Hb"},
+    {"the next row, one column on", {}, {{10, 5, "a"}, {11, 6, "b"}}, "\33[5;10Ha\nb"},
+    {"after the last column the cursor is placed afresh", {}, {{80, 5, "a"}, {1, 6, "b"}}, "\33[5;80Ha\r\nb"},
     {"only a changed look is sent", {{10, 5, " ", 0x17}}, {{10, 5, " ", 0x1E}}, ""},
     {"blanks keep the pen in force", {}, {{10, 5, "a", 0x1E}, {11, 5, " ", 0x17}, {12, 5, "b", 0x1E}},
      "\33[5;10H\33[93;44ma b"},
@@ -129,8 +127,8 @@ TEST(FrameEncoder, AWholeFrameWhenNothingIsKnown) {
   TerminalPicture picture;
   const std::string sent =
       EncodeFrame(picture, ScreenWith({{1, 1, "a"}}), ColourMode::Sixteen, CapabilitiesWith({.erase = true}));
-  std::string expected = "\33[H\33[0;37;40ma\33[79X\33[2H\33[80X";
-  for (int row = 3; row <= ScreenHeight; ++row) expected += "\33[B\33[80X";
+  std::string expected = "\33[H\33[0;37;40ma\33[79X\n\r\33[80X";
+  for (int row = 3; row <= ScreenHeight; ++row) expected += "\n\33[80X";
   EXPECT_EQ(sent, expected + "\33[?25l");
 }
 }  // namespace

@@ -3,25 +3,25 @@
 #include "console/key_decoding.h"
 
 namespace {
-struct NameCase {
-  const char* name;
-  int key;  // -1: no key
-};
+int KeyOfCapability(std::string_view name) {
+  for (const KeyCapability& k : KeyCapabilities())
+    if (k.name == name) return k.key;
+  return -1;
+}
 
-const NameCase CursesNames[] = {
-    {"KEY_UP", 200},   {"KEY_DOWN", 208},   {"KEY_LEFT", 203},   {"KEY_RIGHT", 205},     {"KEY_HOME", 199},
-    {"KEY_END", 207},  {"KEY_PPAGE", 201},  {"KEY_NPAGE", 209},  {"KEY_IC", 210},        {"KEY_DC", 211},
-    {"KEY_BTAB", 143}, {"KEY_BACKSPACE", 8}, {"KEY_ENTER", 13},  {"kLFT5", 243},         {"kRIT5", 244},
-    {"KEY_F(1)", 187}, {"KEY_F(10)", 196},  {"KEY_F(11)", 139},  {"KEY_F(12)", 140},     {"KEY_F(13)", 212},
-    {"KEY_F(25)", 222}, {"KEY_F(58)", 241}, {"KEY_F(23)", -1},   {"KEY_F(", -1},         {"KEY_F(1x)", -1},
-    {"KEY_A1", 199},   {"KEY_C3", 209},     {"KEY_SLEFT", 203},  {"kHOM5", 247},         {"kPRV5", 138},
-    {"KEY_B2", -1},    {"KEY_MOUSE", -1},   {"kUP5", -1},
-};
-
-TEST(KeyDecoding, CursesKeyNames) {
-  for (const NameCase& c : CursesNames) {
-    const auto key = KeyOfCursesName(c.name);
-    EXPECT_EQ(key ? *key : -1, c.key) << c.name;
+TEST(KeyDecoding, KeysOfTerminalDescriptions) {
+  const std::pair<const char*, int> named[] = {
+      {"kcuu1", 200}, {"kcud1", 208}, {"kcub1", 203}, {"kcuf1", 205}, {"khome", 199}, {"kend", 207},
+      {"kpp", 201},   {"knp", 209},   {"kich1", 210}, {"kdch1", 211}, {"kcbt", 143},  {"kent", 13},
+      {"kLFT5", 243}, {"kRIT5", 244}, {"ka1", 199},   {"kc3", 209},   {"kLFT", 203},  {"kHOM5", 247},
+      {"kPRV5", 138}, {"kB2", -1},    {"kmous", -1},  {"kUP5", -1},
+  };
+  for (auto [name, key] : named) EXPECT_EQ(KeyOfCapability(name), key) << name;
+  const std::pair<int, int> functionKeys[] = {{1, 187},  {10, 196}, {11, 139}, {12, 140}, {13, 212},
+                                              {25, 222}, {58, 241}, {23, -1},  {61, -1},  {0, -1}};
+  for (auto [number, key] : functionKeys) {
+    const auto k = FunctionKey(number);
+    EXPECT_EQ(k ? *k : -1, key) << "kf" << number;
   }
 }
 
@@ -87,12 +87,70 @@ const BytesCase ByteCases[] = {
     {"\xe2\x95", true, DecodedKey::NeedMore, 0, 0},
     {"\xe2\x95", false, DecodedKey::Complete, 0, 2},
     {"\xff", true, DecodedKey::Complete, 0, 1},
+    // Reports the program does not know are skipped whole: focus, X10 and
+    // SGR mouse reports.
+    {"\x1b[Ix", true, DecodedKey::Skipped, 0, 3},
+    {"\x1b[O", true, DecodedKey::Skipped, 0, 3},
+    {"\x1b[M !!x", true, DecodedKey::Skipped, 0, 6},
+    {"\x1b[M !", true, DecodedKey::NeedMore, 0, 0},
+    {"\x1b[M !", false, DecodedKey::Skipped, 0, 5},
+    {"\x1b[<0;12;5M", true, DecodedKey::Skipped, 0, 10},
+    {"\x1b[200~ab", true, DecodedKey::PasteStarts, 0, 6},
+    {"\x1b[200", true, DecodedKey::NeedMore, 0, 0},
+    {"\x1b[201~", true, DecodedKey::Skipped, 0, 6},
 };
 
 TEST(KeyDecoding, RawBytes) {
   for (const BytesCase& c : ByteCases) {
     const DecodedKey d = DecodeKeyBytes(c.bytes, c.moreMayCome);
     SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)) + (c.moreMayCome ? " more may come" : " at the end"));
+    EXPECT_EQ(d.outcome, c.outcome);
+    if (d.outcome == DecodedKey::Complete) {
+      EXPECT_EQ(d.key, c.key);
+    }
+    EXPECT_EQ(d.length, c.length);
+  }
+}
+
+// The terminal's own key strings are known besides the common ones, and the
+// longest match wins.
+TEST(KeyDecoding, TheTerminalsOwnKeyStrings) {
+  const KeySequence terminalKeys[] = {{"\x1b[99~", Key::F5}, {"\x1b[1;5Dz", Key::F6}};
+  const DecodedKey own = DecodeKeyBytes("\x1b[99~", true, terminalKeys);
+  EXPECT_EQ(own.outcome, DecodedKey::Complete);
+  EXPECT_EQ(own.key, Key::F5);
+  EXPECT_EQ(DecodeKeyBytes("\x1b[99~", true).outcome, DecodedKey::Skipped) << "unknown without it";
+  EXPECT_EQ(DecodeKeyBytes("\x1b[1;5D", true, terminalKeys).outcome, DecodedKey::NeedMore);
+  EXPECT_EQ(DecodeKeyBytes("\x1b[1;5D", false, terminalKeys).key, Key::CtrlLeft);
+}
+
+struct PasteCase {
+  const char* bytes;
+  DecodedKey::Outcome outcome;
+  int key;
+  std::size_t length;
+};
+
+const PasteCase PasteCases[] = {
+    {"a", DecodedKey::Complete, 'a', 1},
+    {"\t", DecodedKey::Complete, 9, 1},
+    {"\r", DecodedKey::Skipped, 0, 1},
+    {"\n", DecodedKey::Skipped, 0, 1},
+    {"\x1b", DecodedKey::NeedMore, 0, 0},
+    {"\x1b[201", DecodedKey::NeedMore, 0, 0},
+    {"\x1b[201~a", DecodedKey::PasteEnds, 0, 6},
+    {"\x1bx", DecodedKey::Complete, 0, 1},
+    {"\x03", DecodedKey::Complete, 0, 1},
+    {"\x7f", DecodedKey::Complete, 0, 1},
+    {"\xc3\xa9", DecodedKey::Complete, 130, 2},
+    {"\xe2\x82\xac", DecodedKey::Complete, 0, 3},
+    {"\xc3", DecodedKey::NeedMore, 0, 0},
+};
+
+TEST(KeyDecoding, PastedBytes) {
+  for (const PasteCase& c : PasteCases) {
+    const DecodedKey d = DecodePastedKey(c.bytes, true);
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
     EXPECT_EQ(d.outcome, c.outcome);
     if (d.outcome == DecodedKey::Complete) {
       EXPECT_EQ(d.key, c.key);

@@ -38,7 +38,7 @@ const SgrCase SgrCases[] = {
 TEST(SgrChange, SendsOnlyWhatDiffers) {
   for (const SgrCase& c : SgrCases) {
     const std::string from = c.from ? std::to_string(c.from->foreground) + "/" + std::to_string(c.from->background) : "?";
-    EXPECT_EQ(SgrChange(c.from, c.to), c.expected) << from << " to " << c.to.foreground << "/" << c.to.background;
+    EXPECT_EQ(SgrChange(StandardRenditions(), c.from, c.to), c.expected) << from << " to " << c.to.foreground << "/" << c.to.background;
   }
 }
 }  // namespace

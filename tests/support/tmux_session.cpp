@@ -114,6 +114,17 @@ void SendText(const TmuxSession& tmux, std::string_view text) {
   Tmux(tmux, {"send-keys", "-t", Target, "-l", std::string(text)});
 }
 
+void PasteText(const TmuxSession& tmux, std::string_view text) {
+  Tmux(tmux, {"set-buffer", "-b", "test-paste", std::string(text)});
+  Tmux(tmux, {"paste-buffer", "-p", "-d", "-b", "test-paste", "-t", Target});
+}
+
+// A second window keeps the server, and so the session's end, as it was.
+void ClosePane(const TmuxSession& tmux) {
+  Tmux(tmux, {"new-window", "-d", "-t", std::string(Target) + ":", "sleep 600"});
+  Tmux(tmux, {"kill-pane", "-t", std::string(Target) + ":0"});
+}
+
 std::vector<std::string> CaptureRows(const TmuxSession& tmux) { return Capture(tmux, false); }
 std::vector<std::string> CaptureStyledRows(const TmuxSession& tmux) { return Capture(tmux, true); }
 

@@ -39,6 +39,13 @@ void SendKeys(const TmuxSession& tmux, std::initializer_list<std::string_view> n
 // Types text as it stands (UTF-8).
 void SendText(const TmuxSession& tmux, std::string_view text);
 
+// Pastes text as a terminal does for a program that asked for bracketed
+// paste: between ESC [ 200 ~ and ESC [ 201 ~, line feeds as carriage returns.
+void PasteText(const TmuxSession& tmux, std::string_view text);
+// Closes the pane's terminal, as closing a terminal window does: the
+// program in it is sent SIGHUP and its terminal goes away.
+void ClosePane(const TmuxSession& tmux);
+
 // The 25 rows shown now, without trailing blanks.
 std::vector<std::string> CaptureRows(const TmuxSession& tmux);
 // The same with the colours and attributes as escape sequences.

@@ -2,6 +2,7 @@
 
 #include "console/toolkit.h"
 #include "help/colours/colour_scheme.h"
+#include "help/session/help_screen.h"
 #include "help/session/help_session.h"
 
 namespace {
@@ -26,7 +27,7 @@ EditField CommandLineField() {
 void EditCommandLine(bool lowerBoxShown, std::string& commandLine) {
   if (lowerBoxShown) {
     const ColourScheme& c = TheColourScheme;
-    DrawBox(1, 19, 80, 25, c.lowerBoxBorder, c.lowerBoxTextBackground, 1);
+    DrawBox(1, LowerBoxTop, 80, LowerBoxBottom, c.lowerBoxBorder, c.lowerBoxTextBackground, 1);
   }
   KeyCode key = 0;
   EditLine(CommandLineField(), key, commandLine);

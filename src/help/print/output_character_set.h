@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-bool LocaleIsUtf8();
 // Line ends, form feeds, tabs and ASCII stay; every other byte becomes the
 // UTF-8 form of its glyph.
 std::string Utf8PrintText(std::string_view cp437);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <string>
 
+#include "console/glyph_set.h"
 #include "help/print/output_character_set.h"
 #include "help/print/printer_ports.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/console_services.h"
-#include "console/curses_terminal.h"
+#include "console/real_terminal.h"
 #include "console/toolkit.h"
 #include "help/colours/colour_scheme.h"
 #include "help/session/banner.h"

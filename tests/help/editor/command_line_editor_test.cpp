@@ -39,8 +39,10 @@ TEST_F(CommandLineAtTheMenu, TheStripOpensOverTheHelpScreenAndLeavesItAsItWas) {
   EXPECT_EQ(editing.cursorY, 2);
   // The lower box's frame is drawn again: the hints on its borders are gone.
   EXPECT_EQ(Picture(editing, 25), "+" + std::string(78, '-') + "+");
-  for (int y = 3; y <= 24; ++y)
-    if (y != 19) EXPECT_EQ(Picture(editing, y), Picture(beforeF10, y)) << "row " << y;
+  for (int y = 3; y <= 24; ++y) {
+    if (y == 19) continue;  // the lower box's top border: its hints are wiped too
+    EXPECT_EQ(Picture(editing, y), Picture(beforeF10, y)) << "row " << y;
+  }
   EXPECT_EQ(FieldRow(frames[14]), "TWYNE a b /K" + std::string(68, '.'));
   // After RETURN: the bar where it was, the hints and the mark back.
   EXPECT_EQ(frames[15].cells, beforeF10.cells);

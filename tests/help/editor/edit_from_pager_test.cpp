@@ -64,7 +64,9 @@ TEST_F(EditFromPagerTest, TheEditorOpensOverThePagerWhichComesBackAsItWas) {
     const Screen& editing = frames[atF10 + 3];
     EXPECT_EQ(Picture(editing, 1, 9, 2), "TWYNE a\xfa\xfa") << c.what;
     EXPECT_EQ(Picture(editing, 10, 78, c.bottomRow), std::string(69, '-')) << c.what << ": hint line and marker";
-    if (c.topRow) EXPECT_EQ(Picture(editing, 73, 78, c.topRow), "------") << c.what << ": marker";
+    if (c.topRow) {
+      EXPECT_EQ(Picture(editing, 73, 78, c.topRow), "------") << c.what << ": marker";
+    }
     EXPECT_EQ(Picture(editing, 25), "+" + std::string(78, '-') + "+") << c.what << ": the lower box's labels";
     for (int y = 1; y <= 25; ++y)
       EXPECT_EQ(Picture(frames[atF10 + 4], y), Picture(frames[atF10], y)) << c.what << ", row " << y;

@@ -147,4 +147,22 @@ TEST_F(EditorOnRealTerminal, F10InsideAnExtendedDescriptionAndBack) {
   EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
 }
 
+// tmux's paste-buffer -p brackets the paste because the editor asked for
+// it: the whole text goes in, its line end left out, its '─' a character
+// (not F10), its '€' refused.
+TEST_F(EditorOnRealTerminal, APasteGoesInWholeAndALineEndDoesNotEndTheEdit) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  OpenEditor(tmux);
+  PasteText(tmux, "TWYNE list─1 list2\n/K €x");
+  ASSERT_TRUE(WaitForText(tmux, "TWYNE list─1 list2/K x" + Dot, 5));
+  EXPECT_TRUE(WaitForText(tmux, "ESCAPE quits without saving", 1)) << "the editor is still open";
+  SendKeys(tmux, {"Enter"});
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  EXPECT_EQ(SteadyRows(tmux)[2], "TWYNE list─1 list2/K x");
+  SendKeys(tmux, {"y"});
+  EXPECT_TRUE(WaitForText(tmux, "Pretend TWYNELIST Professional just ran!"));
+}
+
 }  // namespace

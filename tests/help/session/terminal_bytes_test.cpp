@@ -80,7 +80,7 @@ struct ProgramInPty {
   }
 };
 
-constexpr std::string_view Down = "\x1bOB";  // the keypad form curses asks the terminal for
+constexpr std::string_view Down = "\x1bOB";  // the keypad form the full screen asks the terminal for
 constexpr std::string_view PgDn = "\x1b[6~";
 constexpr std::string_view End = "\x1bOF";
 

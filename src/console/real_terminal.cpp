@@ -1,0 +1,356 @@
+#include "console/real_terminal.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "console/colour_display.h"
+#include "console/console_text.h"
+#include "console/frame_encoder.h"
+#include "console/key_input.h"
+#include "console/terminal_capabilities.h"
+#include "console/terminal_device.h"
+#include "console/terminal_guard.h"
+#include "console/terminal_strings.h"
+#include "console/terminal_style.h"
+#include "console/too_small_notice.h"
+
+namespace {
+[[noreturn]] void Refuse(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::exit(EXIT_FAILURE);
+}
+
+bool SameTerminal(int fd, int terminalFd) {
+  struct stat a {}, b{};
+  return isatty(fd) == 1 && fstat(fd, &a) == 0 && fstat(terminalFd, &b) == 0 && a.st_rdev == b.st_rdev;
+}
+
+struct RealTerminalBackEnd : Terminal {
+  TerminalCapabilities caps;
+  ColourMode colourMode = ColourMode::None;
+  int screenFd = -1;              // the controlling terminal: the screen
+  int keysFd = STDIN_FILENO;      // the keys
+  bool outputIsScreen = false;    // standard output is that terminal too
+  int escapeDelay = 0;
+  std::vector<KeySequence> terminalKeys;
+  bool fullScreen = false;
+  bool questionModes = false;     // raw modes for a console question
+  bool pasteMode = false;
+  bool tooSmall = false;          // the window cannot hold the screen: a notice shows instead
+  bool inputEnded = false;        // every key read from now on is Escape
+  bool screenGone = false;
+  // The last frame presented, redrawn after a resize; none at first, when
+  // the cleared screen waits for the program's first frame.
+  std::optional<Screen> model;
+  TerminalPicture shown;  // the terminal as the frames sent so far left it
+  KeyInput input;
+  bool lastKeyWasCharacter = false;
+  // With standard output elsewhere, console text is held here until it is
+  // known where it belongs: a question needs an answer and goes to the
+  // terminal when a key is read for it; the rest is the host's and goes to
+  // standard output.
+  std::string hostText;
+  bool inQuestion = false;
+
+  RealTerminalBackEnd();
+  void EnterFullScreen() override;
+  void LeaveFullScreen() override;
+  void Present(const Screen& screen) override;
+  KeyCode ReadKey() override;
+  bool LastKeyWasCharacter() override { return lastKeyWasCharacter; }
+  bool KeyWaiting() override;
+  void FlushKeys() override;
+  void SetPasteMode(bool on) override;
+  void Bell() override;
+  void Pause(int milliseconds) override;
+  std::int64_t NowMilliseconds() override;
+  void ConsoleWrite(std::string_view cp437Text, bool bright) override;
+  void ConsoleEraseLines(int lines) override;
+  void ConsoleClearToLineEnd() override;
+  int ColourCount() override { return caps.colours; }
+
+  void Write(std::string_view bytes);
+  void WriteConsole(std::string_view bytes);
+  void WriteHostText();
+  void StartQuestion();
+  void Draw();
+  void RedrawWhole();
+  void ShowTooSmallNotice(WindowSize size);
+  void ActOnSignals();
+  void Fill(int timeoutMilliseconds);
+  void ReadAndDecode();
+  KeyCode NextKey();
+};
+
+RealTerminalBackEnd::RealTerminalBackEnd() {
+  screenFd = OpenControllingTerminal();
+  if (screenFd < 0) Refuse("Cannot start the full screen: there is no terminal to show it on.");
+  caps = ReadTerminalCapabilities();
+  const std::string type = std::getenv("TERM") ? std::getenv("TERM") : "";
+  if (!caps.known) Refuse("Cannot start the full screen: the terminal type \"" + type + "\" is unknown.");
+  if (caps.moves.address.empty())
+    Refuse("Cannot start the full screen: the terminal type \"" + type + "\" cannot place the cursor.");
+  colourMode = ColourModeFor(caps.colours, ColourDisplayWanted(caps.colours, std::getenv("NO_COLOR")));
+  outputIsScreen = SameTerminal(STDOUT_FILENO, screenFd);
+  escapeDelay = EscapeDelayFrom(std::getenv("ESCDELAY"));
+  for (const KeyString& k : caps.keys)
+    if (k.bytes.size() >= 2 && k.bytes[0] == '\x1b') terminalKeys.push_back({k.bytes, k.key});
+  InstallTerminalGuard(screenFd, caps.restore);
+}
+
+// A terminal that has gone takes nothing more; its keys read as Escape.
+void RealTerminalBackEnd::Write(std::string_view bytes) {
+  if (screenGone || bytes.empty()) return;
+  if (!WriteAll(screenFd, bytes)) screenGone = true;
+}
+
+void RealTerminalBackEnd::WriteConsole(std::string_view bytes) {
+  if (!outputIsScreen) return Write(bytes);
+  std::fflush(stdout);
+  if (!WriteAll(STDOUT_FILENO, bytes)) screenGone = true;
+}
+
+void RealTerminalBackEnd::WriteHostText() {
+  if (hostText.empty()) return;
+  std::fflush(stdout);
+  WriteAll(STDOUT_FILENO, ConsoleBytes(hostText, caps.glyphs));
+  hostText.clear();
+}
+
+void RealTerminalBackEnd::StartQuestion() {
+  if (outputIsScreen || inQuestion) return;
+  Write(ConsoleBytes(hostText, caps.glyphs));
+  hostText.clear();
+  inQuestion = true;
+}
+
+void RealTerminalBackEnd::EnterFullScreen() {
+  if (fullScreen) return;
+  WriteHostText();
+  inQuestion = false;
+  SetRawModes(screenFd, InputModes::FullScreen);
+  GuardFullScreen(true);
+  fullScreen = true;
+  Write(caps.take + (pasteMode ? caps.pasteOn : ""));
+  RedrawWhole();
+}
+
+void RealTerminalBackEnd::LeaveFullScreen() {
+  if (!fullScreen) return;
+  std::string handBack = caps.resetRendition + caps.showCursor;
+  if (shown.style != CursorShape::Default) handBack += CursorStyleSequence(caps, CursorShape::Default);
+  handBack += caps.keypadOff + caps.marginsOn + (pasteMode ? caps.pasteOff : "");
+  // Without an alternate screen only what follows is left to read.
+  handBack += caps.leaveScreen.empty() ? caps.clearScreen : caps.leaveScreen;
+  Write(handBack);
+  shown = {};
+  SetUsersModes(screenFd);
+  GuardFullScreen(false);
+  fullScreen = false;
+}
+
+void RealTerminalBackEnd::Present(const Screen& screen) {
+  ActOnSignals();
+  model = screen;
+  if (fullScreen) Draw();
+}
+
+void RealTerminalBackEnd::Draw() {
+  if (tooSmall || !model) return;
+  Write(EncodeFrame(shown, *model, colourMode, caps));
+}
+
+// On entering the full screen, after a resize and after a stop. The clear
+// is made in the terminal's plain rendition, not in the frame's last colour.
+void RealTerminalBackEnd::RedrawWhole() {
+  const WindowSize size = SizeOf(screenFd);
+  const CursorShape style = shown.style;
+  shown = {};
+  shown.style = style;
+  const bool known = size.rows > 0 && size.columns > 0;
+  tooSmall = known && (size.rows < ScreenHeight || size.columns < ScreenWidth);
+  if (tooSmall && !input.onlyEscape) input.typed.clear();
+  input.onlyEscape = tooSmall;
+  Write(caps.resetRendition + caps.clearScreen);
+  if (tooSmall) return ShowTooSmallNotice(size);
+  Draw();
+}
+
+void RealTerminalBackEnd::ShowTooSmallNotice(WindowSize size) {
+  const std::vector<std::string> lines = WrapToWidth(TooSmallNotice, size.columns);
+  std::string notice;
+  for (int row = 0; row < static_cast<int>(lines.size()) && row < size.rows; ++row)
+    notice += FillIn(caps.moves.address, row, 0) + lines[row];
+  Write(notice + caps.hideCursor);
+  shown.visibility = CursorVisibility::Hidden;
+}
+
+// A stop gave the terminal back: it is taken again and the whole frame sent.
+void RealTerminalBackEnd::ActOnSignals() {
+  const NotedSignals noted = TakeSignals();
+  if (noted.resumed && fullScreen) {
+    SetRawModes(screenFd, InputModes::FullScreen);
+    Write(caps.take + (pasteMode ? caps.pasteOn : ""));
+    shown.style = CursorShape::Default;
+    RedrawWhole();
+  } else if (noted.resumed && questionModes) {
+    SetRawModes(screenFd, InputModes::ConsoleQuestion);
+  } else if (noted.resized && fullScreen) {
+    RedrawWhole();
+  }
+}
+
+// Waits up to the time (-1: for ever) for input or a noted signal.
+void RealTerminalBackEnd::Fill(int timeoutMilliseconds) {
+  ActOnSignals();
+  if (inputEnded || screenGone) return;
+  pollfd fds[2] = {{keysFd, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+  const int ready = poll(fds, SignalWakeFd() >= 0 ? 2 : 1, timeoutMilliseconds);
+  ActOnSignals();
+  if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) ReadAndDecode();
+}
+
+// The rest of a key sequence may take the escape delay to come.
+void RealTerminalBackEnd::ReadAndDecode() {
+  if (ReadSome(keysFd, input.pending) == ReadOutcome::Ended) inputEnded = true;
+  DecodeInput(input, terminalKeys, true);
+  while (!input.pending.empty() && !input.inPaste && !inputEnded) {
+    pollfd p{keysFd, POLLIN, 0};
+    if (poll(&p, 1, escapeDelay) <= 0) break;
+    if (ReadSome(keysFd, input.pending) == ReadOutcome::Ended) inputEnded = true;
+    DecodeInput(input, terminalKeys, true);
+  }
+  DecodeInput(input, terminalKeys, false);
+}
+
+// Once the input has ended or the terminal has gone, every key is Escape,
+// the key that leaves every screen and answers every question No.
+KeyCode RealTerminalBackEnd::NextKey() {
+  for (;;) {
+    for (auto* queue : {&input.pasted, &input.typed}) {
+      if (queue->empty()) continue;
+      const InputKey key = queue->front();
+      queue->pop_front();
+      lastKeyWasCharacter = key.character;
+      return key.key;
+    }
+    lastKeyWasCharacter = false;
+    if (inputEnded || screenGone) return Key::Escape;
+    Fill(-1);
+  }
+}
+
+KeyCode RealTerminalBackEnd::ReadKey() {
+  if (fullScreen) return NextKey();
+  StartQuestion();
+  SetRawModes(screenFd, InputModes::ConsoleQuestion);
+  GuardRawInput(true);
+  questionModes = true;
+  const KeyCode key = NextKey();
+  questionModes = false;
+  SetUsersModes(screenFd);
+  GuardRawInput(false);
+  return key;
+}
+
+bool RealTerminalBackEnd::KeyWaiting() {
+  if (fullScreen) {
+    Fill(0);
+  } else {
+    SetRawModes(screenFd, InputModes::ConsoleQuestion);
+    GuardRawInput(true);
+    Fill(0);
+    SetUsersModes(screenFd);
+    GuardRawInput(false);
+  }
+  return !input.pasted.empty() || !input.typed.empty() || inputEnded || screenGone;
+}
+
+// What has come so far is read first, so that a paste in it is kept whole.
+void RealTerminalBackEnd::FlushKeys() {
+  for (pollfd p{keysFd, POLLIN, 0}; !inputEnded && poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;) {
+    if (ReadSome(keysFd, input.pending) == ReadOutcome::Ended) inputEnded = true;
+    DecodeInput(input, terminalKeys, true);
+  }
+  input.typed.clear();
+  if (!input.inPaste) input.pending.clear();
+}
+
+// The terminal's bracketed paste is on only during the full screen; leaving
+// it, by any path, turns it off.
+void RealTerminalBackEnd::SetPasteMode(bool on) {
+  if (on != pasteMode && fullScreen) Write(on ? caps.pasteOn : caps.pasteOff);
+  pasteMode = on;
+}
+
+void RealTerminalBackEnd::Bell() { Write(caps.bell.empty() ? "\a" : caps.bell); }
+
+void RealTerminalBackEnd::Pause(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+std::int64_t RealTerminalBackEnd::NowMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Console text belongs to the user's own screen; while the full screen is on
+// there is nowhere to show it.
+void RealTerminalBackEnd::ConsoleWrite(std::string_view cp437Text, bool bright) {
+  if (fullScreen) return;
+  if (!outputIsScreen && !inQuestion) {
+    hostText += cp437Text;
+    return;
+  }
+  const std::string text = ConsoleBytes(cp437Text, caps.glyphs);
+  WriteConsole(bright && !caps.boldOn.empty() ? caps.boldOn + text + caps.resetRendition : text);
+}
+
+// Lines never written are simply dropped; a question's lines are erased and
+// the question is over.
+void RealTerminalBackEnd::ConsoleEraseLines(int lines) {
+  if (fullScreen) return;
+  if (!outputIsScreen && !inQuestion) return DropLastLines(hostText, lines);
+  std::string erase = caps.moves.carriageReturn + caps.clearToLineEnd;
+  for (int i = 1; i < lines; ++i) erase += caps.up + caps.clearToLineEnd;
+  WriteConsole(erase);
+  inQuestion = false;
+}
+
+// Only a question clears the rest of its line.
+void RealTerminalBackEnd::ConsoleClearToLineEnd() {
+  if (fullScreen) return;
+  StartQuestion();
+  WriteConsole(caps.clearToLineEnd);
+}
+
+RealTerminalBackEnd* TheRealTerminal = nullptr;
+}  // namespace
+
+Terminal& RealTerminal() {
+  if (TheRealTerminal == nullptr) {
+    TheRealTerminal = new RealTerminalBackEnd;
+    std::atexit(RestoreTerminal);
+    std::set_terminate([] {
+      RestoreTerminal();
+      std::abort();
+    });
+  }
+  return *TheRealTerminal;
+}
+
+void RestoreTerminal() {
+  if (TheRealTerminal == nullptr) return;
+  TheRealTerminal->LeaveFullScreen();
+  TheRealTerminal->WriteHostText();
+}

@@ -1,0 +1,116 @@
+// The bytes sent to real terminal descriptions, read from the system's
+// terminfo database: what a frame, taking the terminal and giving it back
+// cost on each.
+#include <gtest/gtest.h>
+
+#include "console/frame_encoder.h"
+
+namespace {
+struct Text {
+  int x, y;
+  std::string_view cp437;
+  std::uint8_t attr = 0x07;
+};
+
+Screen ScreenWith(const std::vector<Text>& texts) {
+  Screen s;
+  s.cursorShape = CursorShape::Hidden;
+  for (const Text& t : texts)
+    for (std::size_t i = 0; i < t.cp437.size(); ++i)
+      CellAt(s, t.x + static_cast<int>(i), t.y) = {static_cast<std::uint8_t>(t.cp437[i]), t.attr};
+  return s;
+}
+
+// The terminal shows a blank screen in grey on black, its cursor hidden at
+// the top left.
+TerminalPicture BlankPicture(ColourMode mode) {
+  TerminalPicture p;
+  p.frame = ScreenWith({});
+  p.pen = StyleOf(0x07, mode);
+  p.column = 1;
+  p.row = 1;
+  p.visibility = CursorVisibility::Hidden;
+  return p;
+}
+
+// A yellow-on-blue box corner and line, a bright white letter on the next
+// row, and a shown underline cursor.
+Screen SampleFrame() {
+  Screen s = ScreenWith({{10, 5, "\xC9\xCD\xCD", 0x1E}, {10, 6, "x", 0x1F}});
+  s.cursorShape = CursorShape::Underline;
+  s.cursorX = 12;
+  s.cursorY = 6;
+  return s;
+}
+
+struct DescriptionCase {
+  const char* term;
+  bool unicode;
+  ColourMode mode;
+  const char* frame;
+  const char* take;
+  const char* restore;
+};
+
+// xterm and tmux in Unicode with sixteen colours; the Linux console and the
+// VT100 with their line-drawing sets, in eight colours and in black and
+// white. Neither of these has an alternate screen: giving the terminal back
+// clears it.
+const DescriptionCase DescriptionCases[] = {
+    {"xterm-256color", true, ColourMode::Sixteen,
+     "\33[5;10H\33[93;44m\u2554\u2550\u2550\n\b\b\b\33[97mx\33[C\33[4 q\33[?12l\33[?25h",
+     "\33[?1049h\33[22;0;0t\33[?1h\33=\33[?7l",
+     "\33(B\33[m\33(B\33[?12l\33[?25h\33[2 q\33[?1l\33>\33[?7h\33[?2004l\33[?1049l\33[23;0;0t"},
+    {"tmux-256color", true, ColourMode::Sixteen,
+     "\33[5;10H\33[93;44m\u2554\u2550\u2550\n\b\b\b\33[97mx\33[C\33[4 q\33[34h\33[?25h",
+     "\33[?1049h\33[?1h\33=",
+     "\33[m\17\17\33[34h\33[?25h\33[2 q\33[?1l\33>\33[?2004l\33[?1049l"},
+    {"linux", false, ColourMode::Eight,
+     "\33[5;10H\33[1;33;44m\16lqq\n\b\b\b\33[37m\17x\33[C\33[?25h\33[?0c",
+     "\33[?7l\33)0",
+     "\33[m\17\17\33[?25h\33[?0c\33[?7h\33[H\33[J"},
+    {"vt100", false, ColourMode::None,
+     "\33[5;10H\33[1;7m\16lqq\n\b\b\b\17x\33[C",
+     "\33[?1h\33=\33[?7l\33(B\33)0",
+     "\33[m\17\17\33[?1l\33>\33[?7h\33[H\33[J"},
+};
+
+TEST(TerminalDescriptions, FramesTakingAndGivingBack) {
+  for (const DescriptionCase& c : DescriptionCases) {
+    const TerminalCapabilities caps = ReadTerminalCapabilities(c.term, c.unicode);
+    ASSERT_TRUE(caps.known) << c.term;
+    TerminalPicture picture = BlankPicture(c.mode);
+    EXPECT_EQ(EncodeFrame(picture, SampleFrame(), c.mode, caps), c.frame) << c.term;
+    EXPECT_EQ(caps.take, c.take) << c.term;
+    EXPECT_EQ(caps.restore, c.restore) << c.term;
+    EXPECT_FALSE(caps.bottomRightScrolls) << c.term;
+  }
+}
+
+TEST(TerminalDescriptions, ADumbTerminalCannotPlaceTheCursor) {
+  const TerminalCapabilities dumb = ReadTerminalCapabilities("dumb");
+  EXPECT_TRUE(dumb.known);
+  EXPECT_TRUE(dumb.moves.address.empty());
+  EXPECT_FALSE(ReadTerminalCapabilities("no-such-terminal").known);
+}
+}  // namespace
+
+namespace {
+// A terminal whose automatic margins scroll the screen as soon as its last
+// cell is written, and cannot be turned off: the last cell's glyph is
+// written one cell to the left and the cell before it inserted in front.
+TEST(TerminalDescriptions, TheBottomRightCellIsPutInPlaceWithoutScrolling) {
+  TerminalCapabilities caps = ReadTerminalCapabilities("xterm-256color", true);
+  caps.bottomRightScrolls = true;
+  caps.insertCharacter = "\33[@";
+  const Screen frame = ScreenWith({{79, 25, "yz"}});
+  TerminalPicture picture = BlankPicture(ColourMode::Sixteen);
+  EXPECT_EQ(EncodeFrame(picture, frame, ColourMode::Sixteen, caps), "\33[25;79Hy\bz\b\33[@y");
+  caps.insertCharacter.clear();
+  picture = BlankPicture(ColourMode::Sixteen);
+  EXPECT_EQ(EncodeFrame(picture, frame, ColourMode::Sixteen, caps), "\33[25;79Hy\bz\b\33[4hy\33[4l") << "insert mode";
+  caps.insertOn.clear();
+  picture = BlankPicture(ColourMode::Sixteen);
+  EXPECT_EQ(EncodeFrame(picture, frame, ColourMode::Sixteen, caps), "\33[25;79Hy") << "nothing to insert with";
+}
+}  // namespace
