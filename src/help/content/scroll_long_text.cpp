@@ -9,6 +9,7 @@
 #include "help/content/pager_frame.h"
 #include "help/content/quick_guide_screen.h"
 #include "help/print/print_channel.h"
+#include "help/print/print_set_up.h"
 #include "help/session/help_session.h"
 #include "help/session/refusal_messages.h"
 #include "help/session/sound_switch.h"
@@ -87,8 +88,10 @@ bool ActOnKey(ScrollCall& call, KeyCode key) {
       RefusePrintAll();
       return true;
     case Key::F6:
-      // Printing the visible lines goes here: PrintVisibleLines between
-      // opening and closing the print channel.
+      if (OpenPrintChannel()) {
+        PrintVisibleLines(topic, call.first);
+        ClosePrintChannel();
+      }
       return true;
     case Key::F10:
       EditFromPager(call.text.bottomRow, call.text.topRow, call.first, last, true, call.commandEntryAllowed,

@@ -9,6 +9,7 @@
 #include "help/content/pager_keys.h"
 #include "help/content/quick_guide_screen.h"
 #include "help/print/print_channel.h"
+#include "help/print/print_set_up.h"
 #include "help/session/help_screen.h"
 #include "help/session/help_session.h"
 #include "help/session/refusal_messages.h"
@@ -123,8 +124,10 @@ void ActOnKey(PageCall& call, bool& beepPending) {
     case Key::F5:
       return RefusePrintAll();
     case Key::F6:
-      // Printing this page goes here: PrintShownPage between opening and
-      // closing the print channel.
+      if (OpenPrintChannel()) {
+        PrintShownPage(call.text, call.topic);
+        ClosePrintChannel();
+      }
       return;
     case Key::F10:
       return EditFromPager(call.bottomRow, call.titleRow, call.page, call.pageCount, false, call.commandEntryAllowed,

@@ -19,6 +19,12 @@ struct PrintChannel {
   bool dropFirstCharacter = false;
   bool upperCaseLines = false;
   std::FILE* output = nullptr;  // open between opening and closing a job
+  // A print command is started by the job's first write, so that a job
+  // cancelled before it prints runs nothing; it must end with status 0.
+  std::string pendingCommand;
+  int commandProcess = 0;
+  bool utf8Output = false;    // code page 437 is written as UTF-8
+  bool outputFailed = false;  // a write failed: the job's later lines are dropped
 };
 
 extern PrintChannel ThePrintChannel;

@@ -2,6 +2,7 @@
 
 #include "console/console_services.h"
 #include "help/print/print_channel.h"
+#include "help/print/print_output.h"
 
 namespace {
 constexpr std::size_t MaxLineLength = 80;
@@ -36,5 +37,5 @@ void PrintLine(int x, int y, int fg, int bg, std::string_view text) {
     if (channel.upperCaseLines) line = UpperCase(line);
   }
   line += "\r\n";
-  std::fwrite(line.data(), 1, line.size(), channel.output);
+  WritePrintOutput(channel, line);
 }

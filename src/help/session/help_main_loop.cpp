@@ -8,6 +8,7 @@
 #include "help/content/quick_guide_screen.h"
 #include "help/content/show_extended_description.h"
 #include "help/editor/command_line_editor.h"
+#include "help/print/print_jobs.h"
 #include "help/session/brief_description_box.h"
 #include "help/session/help_screen.h"
 #include "help/session/menu_moves.h"
@@ -45,10 +46,6 @@ struct ActionKey {
   KeyAction action;
 };
 
-// The colour editor and printing have no screen yet; their keys are known
-// keys all the same and must not beep.
-void NotYetBuilt(HelpSession&) {}
-
 // The bar stays where it is; the next pass puts back only the mark on the
 // lower box's top border, which the editor's redrawn frame wiped.
 void CommandLineKey(HelpSession& session) {
@@ -79,13 +76,17 @@ void SoundKey(HelpSession&) { ToggleSound(); }
 
 void LeaveKey(HelpSession& session) { session.lastKeyCode = Key::Escape; }
 
+void PrintBoxKey(HelpSession& session) { PrintTopicBox(session, session.currentTopic); }
+
+void PrintAllKey(HelpSession& session) { PrintAllTopics(session); }
+
 constexpr ActionKey ActionKeys[] = {
     {Key::F1, EditorHelpKey},
     {Key::F2, QuickGuideKey},
     {Key::F3, SoundKey},
     {Key::F4, ColourEditor},
-    {Key::F5, NotYetBuilt},
-    {Key::F6, NotYetBuilt},
+    {Key::F5, PrintAllKey},
+    {Key::F6, PrintBoxKey},
     {Key::F10, CommandLineKey},
     {Key::Return, ExtendedDescriptionKey},
     {Key::Escape, LeaveKey},

@@ -4,7 +4,7 @@
 
 #include "console/console_services.h"
 #include "console/toolkit.h"
-#include "help/print/print_channel.h"
+#include "help/print/print_jobs.h"
 #include "help/session/closing_question.h"
 #include "help/session/help_main_loop.h"
 #include "help/session/help_session.h"
@@ -28,10 +28,6 @@ void LeaveHelpScreen() {
   DisposeScreen(UserScreenSlot);
   BoundTerminal().LeaveFullScreen();
 }
-
-// Ending a partly printed page needs the print set-up dialogs, and no print
-// job runs without them; the output name lasts only for the session.
-void FinishPrintOutput() { ThePrintChannel.outputName.clear(); }
 
 }  // namespace
 

@@ -46,7 +46,8 @@ const ScrollKeyCase ScrollKeyCases[] = {
     {true, {Key::End, Key::Down, Key::PgDn, Key::End, Key::Escape}, 3},  // at the last
     {true, {Key::F3, 'x', Key::Escape}, 0},                             // silent with the sound off
     {true, {Key::F4, ' ', Key::F5, ' ', Key::Escape}, 2},               // refused, with a beep each
-    {true, {Key::F6, Key::F10, Key::Escape, Key::F2, Key::F2, Key::F1, 'x', Key::Escape}, 0},  // ESCAPE leaves the editor
+    // ESCAPE answers the printer-or-file question, then leaves the editor.
+    {true, {Key::F6, Key::Escape, Key::F10, Key::Escape, Key::F2, Key::F2, Key::F1, 'x', Key::Escape}, 0},
     {false, {Key::F1, ' ', Key::F10, ' ', Key::Escape}, 2},
 };
 

@@ -35,7 +35,7 @@ const PageKeyCase PageKeyCases[] = {
     {true, 0, {Key::F3, 'x'}, 'x', 0, 0},                           // " Beep off " is silent
     {true, 0, {Key::F4, ' ', Key::Escape}, Key::Escape, 0, 1},      // refused, with a beep
     {true, 0, {Key::F5, ' ', Key::Escape}, Key::Escape, 0, 1},
-    {true, 0, {Key::F6, Key::Escape}, Key::Escape, 0, 0},
+    {true, 0, {Key::F6, Key::Escape, Key::Escape}, Key::Escape, 0, 0},  // ESCAPE: no printer or file
     {true, 0, {Key::F10, Key::Escape, Key::Escape}, Key::Escape, 0, 0},  // the first ESCAPE leaves the editor
     {false, 0, {Key::F1, ' ', Key::Escape}, Key::Escape, 0, 1},
     {false, 0, {Key::F10, ' ', Key::Escape}, Key::Escape, 0, 1},

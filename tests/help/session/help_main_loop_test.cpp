@@ -37,7 +37,7 @@ const LoopCase LoopCases[] = {
     {{'9'}, 1, 1},
     {{Key::F7}, 1, 1},
     {{MouseLeftButton}, 1, 1},
-    {{Key::F5, Key::F6, Key::F10, Key::Escape}, 1, 0},  // ESCAPE leaves the editor
+    {{Key::F10, Key::Escape}, 1, 0},  // ESCAPE leaves the editor
 };
 
 TEST_F(MainLoop, MovesTheBarAndBeepsAtRefusedKeys) {

@@ -52,17 +52,18 @@ TEST_F(Welcome, AKeyTypedAheadSkipsThePageAndIsDropped) {
 }
 
 TEST_F(Welcome, TheFunctionKeysLeaveThePageShown) {
-  // The ESCAPE after F10 leaves the command-line editor.
-  Arrive({Key::F3, Key::F4, ' ', Key::F5, ' ', Key::F6, Key::F10, Key::Escape, 'x', Key::Escape});
+  // ESCAPE after F6 answers the printer-or-file question; after F10 it
+  // leaves the command-line editor.
+  Arrive({Key::F3, Key::F4, ' ', Key::F5, ' ', Key::F6, Key::Escape, Key::F10, Key::Escape, 'x', Key::Escape});
   HelpMainLoop(session);
   const auto& frames = terminal.framesAtKeyReads;
-  ASSERT_EQ(frames.size(), 10u);
-  for (int i : {1, 3, 5, 6, 8}) EXPECT_EQ(Picture(frames[i], 2, 79, 1), ContentText::Welcome) << "key read " << i;
+  ASSERT_EQ(frames.size(), 11u);
+  for (int i : {1, 3, 5, 6, 7, 9}) EXPECT_EQ(Picture(frames[i], 2, 79, 1), ContentText::Welcome) << "key read " << i;
   EXPECT_EQ(Picture(frames[2], 6, 47, 13), " F4 can set colors only at the main menu. ");
   EXPECT_EQ(Picture(frames[4], 3, 50, 13), " F5 can print all topics only at the main menu. ");
   EXPECT_FALSE(SoundOn);
   EXPECT_EQ(terminal.bells, 0);
-  EXPECT_EQ(Picture(frames[9], 9, 71, 3), ContentText::SyntaxLine);
+  EXPECT_EQ(Picture(frames[10], 9, 71, 3), ContentText::SyntaxLine);
 }
 
 TEST_F(Welcome, WithoutCommandEntryTheHintSaysF1AndF10AreDisabled) {
