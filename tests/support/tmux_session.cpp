@@ -82,6 +82,9 @@ std::vector<std::string> Capture(const TmuxSession& tmux, bool styled) {
   return SplitRows(Tmux(tmux, args).output);
 }
 
+// A user's own saved colours must not change what the tests see.
+constexpr const char* NoUserColours = "XDG_CONFIG_HOME=/nonexistent/twynepro-tests";
+
 bool Shows(const std::vector<std::string>& rows, std::string_view text) {
   for (const std::string& row : rows)
     if (row.find(text) != std::string::npos) return true;
@@ -93,7 +96,7 @@ TmuxSession::TmuxSession(const std::string& shellCommand) : server(UniqueServerN
   const RunResult started =
       Tmux(*this, {"new-session", "-d", "-s", Target, "-x", std::to_string(Columns), "-y", std::to_string(Rows),
                    "env", "-u", "TMUX", "-u", "LC_ALL", "-u", "LC_CTYPE", "-u", "NO_COLOR", "TERM=tmux-256color",
-                   "LANG=C.UTF-8", "/bin/sh", "-c", shellCommand, ";", "set-option", "-w", "-t", Target,
+                   "LANG=C.UTF-8", NoUserColours, "/bin/sh", "-c", shellCommand, ";", "set-option", "-w", "-t", Target,
                    "remain-on-exit", "on"});
   if (started.status != 0) throw std::runtime_error("tmux_session: could not start tmux (is it installed?)");
   socketPath = PaneValue(*this, "socket_path");
