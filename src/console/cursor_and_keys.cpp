@@ -12,7 +12,15 @@ int CursorColumn() { return TheScreen().cursorX; }
 int CursorRow() { return TheScreen().cursorY; }
 void BlockCursor() { TheScreen().cursorShape = CursorShape::Block; }
 
+// Above 127 a typed character shares its code with an extended key ('¡' and
+// Alt-X are both 173), so outside the field editor such a character is a key
+// no set accepts rather than a command the user never gave.
 KeyCode GetKey() {
+  const KeyCode key = GetKeyOrCharacter();
+  return key >= 128 && BoundTerminal().LastKeyWasCharacter() ? Key::None : key;
+}
+
+KeyCode GetKeyOrCharacter() {
   PresentScreen();
   return BoundTerminal().ReadKey();
 }

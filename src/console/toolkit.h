@@ -56,6 +56,9 @@ int CursorRow();
 void BlockCursor();
 
 KeyCode GetKey();
+// As GetKey, but a typed character above 127 keeps its code; the terminal's
+// LastKeyWasCharacter tells it from the extended key of the same code.
+KeyCode GetKeyOrCharacter();
 void FlushKeyboard();
 
 bool FileExists(std::string_view name);

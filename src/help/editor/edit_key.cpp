@@ -4,6 +4,6 @@
 
 EditKey ReadEditKey() {
   FlushKeyboard();
-  const KeyCode code = GetKey();
+  const KeyCode code = GetKeyOrCharacter();
   return {code, code >= 128 && !BoundTerminal().LastKeyWasCharacter()};
 }

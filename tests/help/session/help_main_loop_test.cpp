@@ -61,6 +61,20 @@ TEST_F(MainLoop, AltXEndsTheSession) {
   EXPECT_EQ(session.currentTopic, 2);
 }
 
+// '¡' is typed with code 173, Alt-X's; '─' with 196, F10's.
+TEST_F(MainLoop, TypedCharactersAboveAsciiAreNoCommands) {
+  for (KeyCode typed : {KeyCode{173}, KeyCode{196}, KeyCode{208}}) {
+    terminal.bells = 0;
+    terminal.timedKeys.clear();
+    terminal.timedKeys.emplace_back(terminal.clock + 1000, QueuedKey(typed, true));
+    Arrive({Key::Escape});
+    TypeAhead();
+    HelpMainLoop(session);
+    EXPECT_EQ(session.currentTopic, 1) << int(typed);
+    EXPECT_EQ(terminal.bells, 1) << int(typed) << " is refused, as a key no set holds";
+  }
+}
+
 TEST_F(MainLoop, OnlyTheOldAndNewLabelsChangeInTheMenu) {
   RunLoop({Key::Down});
   const Screen& before = terminal.framesAtKeyReads[0];
