@@ -22,7 +22,7 @@ int main() {
   for (KeyCode key = Key::None; key != Key::Escape;) {
     MoveCursor(40, 12);
     FlushKeyboard();
-    key = GetKey();
+    key = GetKeyOrCharacter();
     WriteCentredBetween(15, 65, 12, 15, 1, PadRightText("Last key: " + NumberText(key), 14, ' '));
   }
   terminal.SetPasteMode(false);
