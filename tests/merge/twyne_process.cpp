@@ -14,6 +14,12 @@
 
 namespace {
 
+void Limit(int resource, long value) {
+  if (value <= 0) return;
+  const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+  setrlimit(resource, &limit);
+}
+
 [[noreturn]] void BecomeTwyne(const std::vector<std::string>& arguments,
                               const std::string& directory, const RunOptions& options, int in,
                               int out, int err) {
@@ -23,11 +29,12 @@ namespace {
   dup2(err, STDERR_FILENO);
   close_range(3, ~0U, 0);  // twyne gets only the three standard files
   if (chdir(directory.c_str()) != 0) _exit(126);
+  if (options.inDeletedDirectory && rmdir(directory.c_str()) != 0) _exit(126);
   setenv("LC_ALL", options.locale.c_str(), 1);
-  if (options.fileLimit > 0) {
-    const rlimit limit{static_cast<rlim_t>(options.fileLimit), static_cast<rlim_t>(options.fileLimit)};
-    setrlimit(RLIMIT_NOFILE, &limit);
-  }
+  Limit(RLIMIT_NOFILE, options.fileLimit);
+  Limit(RLIMIT_FSIZE, options.fileSizeLimit);
+  Limit(RLIMIT_AS, options.memoryLimit);
+  if (options.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
   ExecTwyne(arguments);
 }
 
@@ -56,7 +63,9 @@ StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::st
 TwyneRun FinishTwyne(const StartedTwyne& started) {
   TwyneRun run;
   int status = 0;
-  waitpid(started.pid, &status, 0);
+  rusage usage{};
+  wait4(started.pid, &status, 0, &usage);
+  run.peakKib = usage.ru_maxrss;
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   run.out = MemoryFileContents(started.out);

@@ -8,29 +8,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include "twyne_process.h"
+#include "twyne_fixture.h"
 #include "usage_screen.h"
 
 namespace {
-
-const std::string helpLine = "\nFor help, enter TWYNE without any parameters.\n";
-const std::string tempName = "#temp_m#.$$$";
-
-std::string Question(const std::string& path) {
-  return "\n\"" + path + "\" exists.  Overwrite it? (Y/N) ";
-}
-
-class TwyneRuns : public testing::Test {
- protected:
-  TempDirectory dir;
-
-  TwyneRun Run(const std::vector<std::string>& arguments, const RunOptions& options = {}) {
-    return RunTwyne(arguments, dir.path, options);
-  }
-  std::string Path(const std::string& name) const { return dir / name; }
-  void Write(const std::string& name, const std::string& contents) { WriteFile(Path(name), contents); }
-  std::string Read(const std::string& name) const { return ReadFile(Path(name)); }
-};
 
 TEST_F(TwyneRuns, WithoutParametersShowsTheUsageScreenInTheLocalesCharacterSet) {
   const TwyneRun plain = Run({});
@@ -39,6 +20,8 @@ TEST_F(TwyneRuns, WithoutParametersShowsTheUsageScreenInTheLocalesCharacterSet) 
   const TwyneRun blanks = Run({" ", ""}, InLocale("C.UTF-8"));
   EXPECT_EQ(blanks.exitCode, 0);
   EXPECT_EQ(blanks.out, UsageScreen(true));
+  EXPECT_TRUE(blanks.out.ends_with("Happy Merging! \xe2\x98\xbb\n"));  // U+263B
+  EXPECT_TRUE(plain.out.ends_with("Happy Merging! \x02\n"));
 }
 
 TEST_F(TwyneRuns, RefusedCommandLinesReportTheirCodeAndCreateNothing) {
@@ -193,7 +176,7 @@ TEST_F(TwyneRuns, InputOutputFailuresEndWithTheSystemsNumber) {
   const Case cases[] = {
       {{"a", "b", "/dev/full"}, Answering("y"), 101, "write of output"},
       {{"a", "b", "no/such/dir"}, {}, 3, "creation of output"},
-      {{"a", "b", "directory"}, Answering("y"), 5, "creation of output"},
+      {{"a", "b", "directory"}, {}, 5, "creation of output"},  // before any question
       {{"a", "b", "new"}, WithFileLimit(5), 4, "creation of output"},
       {{"/proc/self/mem", "b", "new"}, {}, 100, "read of input"},
   };
@@ -224,26 +207,6 @@ TEST_F(TwyneRuns, AFullDiskLeavesTheInputAsItWasAndNoTemporaryFile) {
   EXPECT_EQ(run.out, "Runtime error 101 at write of output.\n");
   EXPECT_EQ(after, list);
   EXPECT_EQ(left, std::vector<std::string>{"list"});
-}
-
-// The merge waits on a pipe that never delivers; an interrupt then must not
-// leave the temporary file behind to block the next run.
-TEST_F(TwyneRuns, AnInterruptRemovesTheTemporaryFile) {
-  const std::string pipe = Path("pipe");
-  mkfifo(pipe.c_str(), 0644);
-  Write("b", "b\n");
-  const StartedTwyne started = StartTwyne({"pipe", "b"}, dir.path, Answering("y"));
-  const int writer = open(pipe.c_str(), O_WRONLY);
-  for (int i = 0; i < 500 && !Exists(Path(tempName)); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(Exists(Path(tempName)));
-  kill(started.pid, SIGTERM);
-  const TwyneRun run = FinishTwyne(started);
-  close(writer);
-  EXPECT_EQ(run.signal, SIGTERM);
-  EXPECT_FALSE(Exists(Path(tempName)));
-  EXPECT_EQ(Read("b"), "b\n");
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// A test that runs the built twyne in a fresh directory of its own.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "twyne_process.h"
+
+inline const std::string helpLine = "\nFor help, enter TWYNE without any parameters.\n";
+inline const std::string tempName = "#temp_m#.$$$";
+
+inline std::string Question(const std::string& path) {
+  return "\n\"" + path + "\" exists.  Overwrite it? (Y/N) ";
+}
+
+inline std::string Aborting(const std::string& path, const std::string& ending) {
+  return "\nAborting - \"" + path + "\"" + ending + "\n" + helpLine;
+}
+
+class TwyneRuns : public testing::Test {
+ public:
+  TempDirectory dir;
+
+  TwyneRun Run(const std::vector<std::string>& arguments, const RunOptions& options = {}) {
+    return RunTwyne(arguments, dir.path, options);
+  }
+  std::string Path(const std::string& name) const { return dir / name; }
+  void Write(const std::string& name, const std::string& contents) { WriteFile(Path(name), contents); }
+  std::string Read(const std::string& name) const { return ReadFile(Path(name)); }
+
+  // Runs twyne with the FIFO "pipe" among its inputs: once the run has made
+  // its temporary file it waits on the pipe; then `meanwhile` runs, and the
+  // pipe delivers `piped` and ends, unless `meanwhile` ended the run itself.
+  TwyneRun RunStalled(const std::vector<std::string>& arguments, const std::function<void(pid_t)>& meanwhile,
+                      const std::string& piped = "", const RunOptions& options = Answering("y"));
+};
