@@ -1,6 +1,6 @@
 #pragma once
-// A key kept across reads: the last key written, or an upper-cased key. It
-// grows to the longest key and keeps copySlack spare bytes for CopyBlocks.
+// An upper-cased key, kept across reads. It grows to the longest key and keeps
+// copySlack spare bytes for CopyBlocks.
 
 #include <cstddef>
 #include <memory>
@@ -22,14 +22,6 @@ inline void MakeRoomForKey(KeyBuffer& key, size_t size) {
 }
 
 inline std::string_view KeyText(const KeyBuffer& key) { return {key.bytes.get(), key.size}; }
-
-// text must have copySlack bytes to spare after it, as lines in a reader's
-// buffer and other keys do.
-inline void CopyKey(KeyBuffer& key, std::string_view text) {
-  MakeRoomForKey(key, text.size());
-  CopyBlocks(key.bytes.get(), text.data(), text.size());
-  key.size = text.size();
-}
 
 // Only a-z are folded; every other byte stays as it is.
 inline char UpperCaseLetter(char c) {

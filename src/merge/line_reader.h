@@ -2,10 +2,12 @@
 // Reads a list line by line through one large buffer: each line is a view into
 // the buffer, valid until the next ReadLine on the same reader, and followed
 // by at least copySlack readable bytes. The buffer grows only when one line
-// does not fit, so memory follows the longest line.
+// does not fit, so memory follows the longest line; every byte is read and
+// scanned once, however long its line.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -14,13 +16,23 @@
 // The first line end met, which decides the line end of the merged list.
 enum class LineEnd { None, CrLf, Lf };
 
+struct FreeBlock {
+  void operator()(void* block) const { std::free(block); }
+};
+
+constexpr size_t nothingKept = SIZE_MAX;
+
 struct LineReader {
   int fd = -1;
-  std::unique_ptr<char[]> buffer;     // capacity bytes and spare ones after them
-  std::unique_ptr<uint64_t[]> marks;  // the line breaks in the buffer
+  std::unique_ptr<char[], FreeBlock> buffer;     // capacity bytes and spare ones after them
+  std::unique_ptr<uint64_t[], FreeBlock> marks;  // the line breaks in the buffer
   size_t capacity = 0;
-  size_t begin = 0;  // unread bytes are buffer[begin, end)
+  size_t begin = 0;    // unread bytes are buffer[begin, end)
   size_t end = 0;
+  size_t scanned = 0;  // when above begin: no line break stands in [begin, scanned)
+  // A line already read whose bytes must stay (the merge's last key): kept in
+  // the buffer from this offset on, which moves with it.
+  size_t keptFrom = nothingKept;
   bool sourceEnded = false;  // read() has reported the end of the file
   bool exhausted = false;    // no line follows
   bool endMarkMet = false;   // a Ctrl-Z ended the list

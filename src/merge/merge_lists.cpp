@@ -16,20 +16,35 @@ void Advance(MergeState& state, MergeInput& input) {
   }
 }
 
-bool IsNewKey(const MergeState& state, std::string_view key) {
-  return !state.anythingWritten || key != KeyText(state.lastKey);
+std::string_view LastKey(const MergeState& state) {
+  const LineReader* reader = state.lastKeyReader;
+  if (reader == nullptr) return KeyText(state.lastUpperKey);
+  return {reader->buffer.get() + reader->keptFrom, state.lastKeySize};
 }
 
-void RememberKey(MergeState& state, std::string_view key) {
-  CopyKey(state.lastKey, key);
+bool IsNewKey(const MergeState& state, std::string_view key) {
+  return !state.anythingWritten || key != LastKey(state);
+}
+
+// No copy: the reader keeps the line, or the upper-cased key changes hands.
+void RememberKey(MergeState& state, MergeInput& input) {
+  if (state.lastKeyReader != nullptr) state.lastKeyReader->keptFrom = nothingKept;
+  if (state.request->caseSensitive) {
+    state.lastKeyReader = &input.reader;
+    input.reader.keptFrom = static_cast<size_t>(input.key.data() - input.reader.buffer.get());
+    state.lastKeySize = input.key.size();
+  } else {
+    state.lastKeyReader = nullptr;
+    std::swap(state.lastUpperKey, input.upperKey);
+  }
   state.anythingWritten = true;
 }
 
 // Writes the input's line unless it repeats the last key written and
 // duplicates are discarded.
-void WriteUnlessDuplicate(MergeState& state, const MergeInput& input) {
+void WriteUnlessDuplicate(MergeState& state, MergeInput& input) {
   if (IsNewKey(state, input.key)) {
-    RememberKey(state, input.key);
+    RememberKey(state, input);
     WriteLine(state.output, input.line);
   } else if (!state.request->discardDuplicates) {
     WriteLine(state.output, input.line);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
@@ -207,6 +208,35 @@ TEST_F(TwyneRuns, AFullDiskLeavesTheInputAsItWasAndNoTemporaryFile) {
   EXPECT_EQ(run.out, "Runtime error 101 at write of output.\n");
   EXPECT_EQ(after, list);
   EXPECT_EQ(left, std::vector<std::string>{"list"});
+}
+
+// One line of 48 MiB through a pipe, which hands it over in small pieces:
+// memory for it is at most twice its length, three times when case is ignored.
+TEST_F(TwyneRuns, ALongLineFromAPipeTakesAtMostTwiceItsLengthInMemory) {
+  constexpr long length = 48L << 20;
+  Write("b", "b\n");
+  for (const char* option : {"/K", "/C"}) {
+    const std::string pipe = Path("pipe");
+    mkfifo(pipe.c_str(), 0644);
+    unlink(Path("out").c_str());
+    const StartedTwyne started = StartTwyne({"pipe", "b", "out", option}, dir.path);
+    const int writer = open(pipe.c_str(), O_WRONLY);
+    const std::string piece(1 << 16, 'x');
+    for (long sent = 0; sent < length; sent += piece.size()) {
+      ASSERT_EQ(write(writer, piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+    }
+    close(writer);
+    const TwyneRun run = FinishTwyne(started);
+    unlink(pipe.c_str());
+    EXPECT_EQ(run.exitCode, 0);
+    struct stat status;
+    stat(Path("out").c_str(), &status);
+    EXPECT_EQ(status.st_size, length + 3);  // "b\n" and the long line with its line end
+#if !defined(__SANITIZE_ADDRESS__)
+    const long allowed = (std::string(option) == "/C" ? 3 : 2) * length + (8L << 20);
+    EXPECT_LE(run.peakKib * 1024, allowed) << option;
+#endif
+  }
 }
 
 }  // namespace
