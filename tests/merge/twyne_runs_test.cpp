@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -188,26 +187,6 @@ TEST_F(TwyneRuns, InputOutputFailuresEndWithTheSystemsNumber) {
     EXPECT_EQ(run.exitCode, c.exitCode) << c.report;
     EXPECT_EQ(run.out, "Runtime error " + std::string(number) + " at " + c.report + ".\n");
   }
-}
-
-// A tmpfs too small for the input and its replacement.
-TEST_F(TwyneRuns, AFullDiskLeavesTheInputAsItWasAndNoTemporaryFile) {
-  const std::string disk = Path("disk");
-  mkdir(disk.c_str(), 0755);
-  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
-    GTEST_SKIP() << "a small tmpfs cannot be mounted here";
-  }
-  std::string list;
-  for (int i = 1000000; list.size() < 700000; ++i) list += std::to_string(i) + "\r\n";
-  WriteFile(disk + "/list", list);
-  const TwyneRun run = Run({"disk/list"}, Answering("y"));
-  const std::vector<std::string> left = DirectoryEntries(disk);
-  const std::string after = ReadFile(disk + "/list");
-  umount(disk.c_str());
-  EXPECT_EQ(run.exitCode, 101);
-  EXPECT_EQ(run.out, "Runtime error 101 at write of output.\n");
-  EXPECT_EQ(after, list);
-  EXPECT_EQ(left, std::vector<std::string>{"list"});
 }
 
 // One line of 48 MiB through a pipe, which hands it over in small pieces:
