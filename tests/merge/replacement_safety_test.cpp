@@ -192,7 +192,7 @@ TEST_F(TwyneRuns, StandardInputThatIsAListNeverAnswersTheQuestion) {
 }
 
 TEST_F(TwyneRuns, RunningOutOfMemoryIsAFatalErrorThatLeavesNothingBehind) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TWYNE_ADDRESS_SANITIZER)
   GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
   Write("b", "b\n");

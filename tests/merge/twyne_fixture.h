@@ -9,6 +9,16 @@
 
 #include "twyne_process.h"
 
+// Memory limits and peaks mean nothing under the address sanitizer, which
+// reserves a large shadow of the address space.
+#if defined(__SANITIZE_ADDRESS__)
+#define TWYNE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TWYNE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 inline const std::string helpLine = "\nFor help, enter TWYNE without any parameters.\n";
 inline const std::string tempName = "#temp_m#.$$$";
 

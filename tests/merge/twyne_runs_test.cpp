@@ -211,7 +211,7 @@ TEST_F(TwyneRuns, ALongLineFromAPipeTakesAtMostTwiceItsLengthInMemory) {
     struct stat status;
     stat(Path("out").c_str(), &status);
     EXPECT_EQ(status.st_size, length + 3);  // "b\n" and the long line with its line end
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(TWYNE_ADDRESS_SANITIZER)
     const long allowed = (std::string(option) == "/C" ? 3 : 2) * length + (8L << 20);
     EXPECT_LE(run.peakKib * 1024, allowed) << option;
 #endif
