@@ -66,26 +66,25 @@ void Refill(LineReader& r) {
                  r.marks.get() + firstWord);
 }
 
-bool TakeLine(LineReader& r, size_t lineBreak, std::string_view& line) {
+std::string_view TakeLine(LineReader& r, size_t lineBreak) {
   const char breakByte = r.buffer[lineBreak];
   if (breakByte == endOfFileMark) {
-    line = std::string_view(r.buffer.get() + r.begin, lineBreak - r.begin);
+    const std::string_view line(r.buffer.get() + r.begin, lineBreak - r.begin);
     r.begin = lineBreak + 1;
     r.exhausted = r.endMarkMet = true;
-    return !line.empty();
+    return line.empty() ? std::string_view() : line;
   }
   if (r.firstLineEnd == LineEnd::None) {
     r.firstLineEnd = breakByte == lineFeed ? LineEnd::Lf : LineEnd::CrLf;
   }
-  CutLine(r, lineBreak, line);
-  return true;
+  return CutLine(r, lineBreak);
 }
 
-bool TakeUnendedLine(LineReader& r, std::string_view& line) {
+std::string_view TakeUnendedLine(LineReader& r) {
   r.exhausted = true;
-  line = std::string_view(r.buffer.get() + r.begin, r.end - r.begin);
+  const std::string_view line(r.buffer.get() + r.begin, r.end - r.begin);
   r.begin = r.end;
-  return !line.empty();
+  return line.empty() ? std::string_view() : line;
 }
 
 }  // namespace
@@ -99,8 +98,8 @@ LineReader OpenLineReader(int fd, size_t bufferSize) {
   return reader;
 }
 
-bool ReadLineSlowly(LineReader& r, std::string_view& line) {
-  if (r.exhausted) return false;
+std::string_view NextLineSlowly(LineReader& r) {
+  if (r.exhausted) return {};
   for (;;) {
     if (r.skipLf && r.begin < r.end) {
       if (r.buffer[r.begin] == lineFeed) ++r.begin;
@@ -109,9 +108,9 @@ bool ReadLineSlowly(LineReader& r, std::string_view& line) {
     const size_t lineBreak = NextLineBreak(r.marks.get(), std::max(r.begin, r.scanned), r.end);
     if (lineBreak != r.end) {
       r.scanned = 0;
-      return TakeLine(r, lineBreak, line);
+      return TakeLine(r, lineBreak);
     }
-    if (r.sourceEnded) return TakeUnendedLine(r, line);
+    if (r.sourceEnded) return TakeUnendedLine(r);
     r.scanned = r.end;
     Refill(r);
   }

@@ -45,30 +45,39 @@ constexpr size_t readBufferSize = 64 * 1024;
 LineReader OpenLineReader(int fd, size_t bufferSize = readBufferSize);
 
 // The line before the CR or LF at offset lineBreak; a CR takes its LF along.
-inline void CutLine(LineReader& r, size_t lineBreak, std::string_view& line) {
-  line = std::string_view(r.buffer.get() + r.begin, lineBreak - r.begin);
+inline std::string_view CutLine(LineReader& r, size_t lineBreak) {
+  const std::string_view line(r.buffer.get() + r.begin, lineBreak - r.begin);
   r.begin = lineBreak + 1;
-  if (r.buffer[lineBreak] != carriageReturn) return;
-  if (r.begin == r.end) {
-    r.skipLf = true;
-  } else if (r.buffer[r.begin] == lineFeed) {
-    ++r.begin;
+  if (r.buffer[lineBreak] == carriageReturn) {
+    if (r.begin == r.end) {
+      r.skipLf = true;
+    } else if (r.buffer[r.begin] == lineFeed) {
+      ++r.begin;
+    }
   }
+  return line;
 }
 
-// ReadLine for everything but a whole line already in the buffer: refills, the
+// NextLine for everything but a whole line already in the buffer: refills, the
 // end of the list, Ctrl-Z and the first line end.
-bool ReadLineSlowly(LineReader& reader, std::string_view& line);
+std::string_view NextLineSlowly(LineReader& reader);
 
-// The next line without its line end; false at the end of the list. CR LF, a
-// lone CR and a lone LF each end a line; Ctrl-Z or the end of the file ends
-// the list, and an unended last line still counts.
-inline bool ReadLine(LineReader& r, std::string_view& line) {
-  if (r.exhausted || r.skipLf || r.firstLineEnd == LineEnd::None) return ReadLineSlowly(r, line);
+// The next line without its line end, or a view without data (nullptr) at the
+// end of the list; an empty line has data. CR LF, a lone CR and a lone LF each
+// end a line; Ctrl-Z or the end of the file ends the list, and an unended last
+// line still counts. The line comes back by value, in registers: a line
+// passed back through memory and read again at once stalls the processor.
+inline std::string_view NextLine(LineReader& r) {
+  if (r.exhausted || r.skipLf || r.firstLineEnd == LineEnd::None) return NextLineSlowly(r);
   const size_t lineBreak = NextLineBreak(r.marks.get(), r.begin, r.end);
-  if (lineBreak == r.end || r.buffer[lineBreak] == endOfFileMark) return ReadLineSlowly(r, line);
-  CutLine(r, lineBreak, line);
-  return true;
+  if (lineBreak == r.end || r.buffer[lineBreak] == endOfFileMark) return NextLineSlowly(r);
+  return CutLine(r, lineBreak);
+}
+
+// NextLine for callers that prefer a flag: false at the end of the list.
+inline bool ReadLine(LineReader& r, std::string_view& line) {
+  line = NextLine(r);
+  return line.data() != nullptr;
 }
 
 // After the list has been read to its end: whether the file holds anything

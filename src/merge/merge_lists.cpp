@@ -5,13 +5,17 @@
 
 namespace {
 
+// The line stays in registers: copying input.line just stored into input.key
+// would make the processor wait for the stores to land.
 void Advance(MergeState& state, MergeInput& input) {
-  input.live = ReadLine(input.reader, input.line);
+  const std::string_view line = NextLine(input.reader);
+  input.live = line.data() != nullptr;
+  input.line = line;
   if (!input.live) return;
   if (state.request->caseSensitive) {
-    input.key = input.line;
+    input.key = line;
   } else {
-    UpperCaseKey(input.upperKey, input.line);
+    UpperCaseKey(input.upperKey, line);
     input.key = KeyText(input.upperKey);
   }
 }
@@ -23,7 +27,7 @@ std::string_view LastKey(const MergeState& state) {
 }
 
 bool IsNewKey(const MergeState& state, std::string_view key) {
-  return !state.anythingWritten || key != LastKey(state);
+  return !state.anythingWritten || !KeysEqual(key, LastKey(state));
 }
 
 // No copy: the reader keeps the line, or the upper-cased key changes hands.

@@ -233,6 +233,7 @@ TEST_F(TwyneRuns, ReportsSayWhyAFileCouldNotBeUsed) {
   EXPECT_EQ(unreadable.exitCode, 5);
   EXPECT_EQ(unreadable.out, "Runtime error 005 at opening of input.\n");
 
+  if (underAddressSanitizer) return;
   const TwyneRun tooMany = Run({"a", "b", "new"}, WithFileLimit(4));
   EXPECT_EQ(tooMany.exitCode, 4);
   EXPECT_EQ(tooMany.out, "Runtime error 004 at opening of input.\n");

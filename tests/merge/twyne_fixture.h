@@ -19,6 +19,14 @@
 #endif
 #endif
 
+// Its leak check at the end of a run needs files of its own, so limits on
+// open files are not tried under it.
+#if defined(TWYNE_ADDRESS_SANITIZER)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
 inline const std::string helpLine = "\nFor help, enter TWYNE without any parameters.\n";
 inline const std::string tempName = "#temp_m#.$$$";
 

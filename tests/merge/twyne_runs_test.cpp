@@ -181,6 +181,7 @@ TEST_F(TwyneRuns, InputOutputFailuresEndWithTheSystemsNumber) {
       {{"/proc/self/mem", "b", "new"}, {}, 100, "read of input"},
   };
   for (const Case& c : cases) {
+    if (c.options.fileLimit > 0 && underAddressSanitizer) continue;
     const TwyneRun run = Run(c.arguments, c.options);
     char number[8];
     snprintf(number, sizeof number, "%03d", c.exitCode);
