@@ -32,10 +32,25 @@ void Allocate(LineReader& r, size_t capacity) {
   Resize(r.marks, MarkWords(capacity + spareBytes) + 1);
 }
 
+size_t KeptOffset(const LineReader& r) {
+  return static_cast<size_t>(r.keptLine->data() - r.buffer.get());
+}
+
+// The kept line's view follows its bytes to where they now stand.
+void MoveKeptLine(LineReader& r, size_t offset) {
+  *r.keptLine = std::string_view(r.buffer.get() + offset, r.keptLine->size());
+}
+
+void Grow(LineReader& r) {
+  const size_t kept = r.keptLine ? KeptOffset(r) : 0;
+  Allocate(r, r.capacity * 2);
+  if (r.keptLine) MoveKeptLine(r, kept);
+}
+
 // Drops the bytes no longer needed, in whole words of the line table, so that
 // the table moves with them instead of being built again.
 void Compact(LineReader& r) {
-  size_t from = std::min(r.begin, r.keptFrom);
+  size_t from = r.keptLine ? std::min(r.begin, KeptOffset(r)) : r.begin;
   from -= from % markBlock;
   if (from == 0) return;
   const size_t kept = r.end - from;
@@ -44,14 +59,14 @@ void Compact(LineReader& r) {
   r.begin -= from;
   r.end -= from;
   r.scanned = r.scanned > from ? r.scanned - from : 0;
-  if (r.keptFrom != nothingKept) r.keptFrom -= from;
+  if (r.keptLine) MoveKeptLine(r, KeptOffset(r) - from);
 }
 
 // Reads what follows the buffered bytes and marks the line breaks of the new
 // bytes only (and of the word the old ones end in).
 void Refill(LineReader& r) {
   Compact(r);
-  if (r.end == r.capacity) Allocate(r, r.capacity * 2);
+  if (r.end == r.capacity) Grow(r);
   ssize_t got;
   do {
     got = read(r.fd, r.buffer.get() + r.end, r.capacity - r.end);
@@ -118,7 +133,7 @@ std::string_view NextLineSlowly(LineReader& r) {
 
 bool HasDataAfterEndMark(LineReader& r) {
   if (!r.endMarkMet) return false;
-  r.keptFrom = nothingKept;
+  r.keptLine = nullptr;
   for (;;) {
     const char* data = r.buffer.get();
     if (std::any_of(data + r.begin, data + r.end, [](char c) { return c != endOfFileMark; })) {

@@ -20,8 +20,6 @@ struct FreeBlock {
   void operator()(void* block) const { std::free(block); }
 };
 
-constexpr size_t nothingKept = SIZE_MAX;
-
 struct LineReader {
   int fd = -1;
   std::unique_ptr<char[], FreeBlock> buffer;     // capacity bytes and spare ones after them
@@ -30,9 +28,9 @@ struct LineReader {
   size_t begin = 0;    // unread bytes are buffer[begin, end)
   size_t end = 0;
   size_t scanned = 0;  // when above begin: no line break stands in [begin, scanned)
-  // A line already read whose bytes must stay (the merge's last key): kept in
-  // the buffer from this offset on, which moves with it.
-  size_t keptFrom = nothingKept;
+  // A view of a line already read whose bytes must stay (the merge's last
+  // key): the bytes are kept in the buffer and the view moves with them.
+  std::string_view* keptLine = nullptr;
   bool sourceEnded = false;  // read() has reported the end of the file
   bool exhausted = false;    // no line follows
   bool endMarkMet = false;   // a Ctrl-Z ended the list

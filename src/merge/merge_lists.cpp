@@ -20,26 +20,22 @@ void Advance(MergeState& state, MergeInput& input) {
   }
 }
 
-std::string_view LastKey(const MergeState& state) {
-  const LineReader* reader = state.lastKeyReader;
-  if (reader == nullptr) return KeyText(state.lastUpperKey);
-  return {reader->buffer.get() + reader->keptFrom, state.lastKeySize};
-}
-
 bool IsNewKey(const MergeState& state, std::string_view key) {
-  return !state.anythingWritten || !KeysEqual(key, LastKey(state));
+  return !state.anythingWritten || !KeysEqual(key, state.lastKey);
 }
 
 // No copy: the reader keeps the line, or the upper-cased key changes hands.
 void RememberKey(MergeState& state, MergeInput& input) {
-  if (state.lastKeyReader != nullptr) state.lastKeyReader->keptFrom = nothingKept;
   if (state.request->caseSensitive) {
-    state.lastKeyReader = &input.reader;
-    input.reader.keptFrom = static_cast<size_t>(input.key.data() - input.reader.buffer.get());
-    state.lastKeySize = input.key.size();
+    if (state.lastKeyReader != &input.reader) {
+      if (state.lastKeyReader != nullptr) state.lastKeyReader->keptLine = nullptr;
+      state.lastKeyReader = &input.reader;
+      input.reader.keptLine = &state.lastKey;
+    }
+    state.lastKey = input.key;
   } else {
-    state.lastKeyReader = nullptr;
     std::swap(state.lastUpperKey, input.upperKey);
+    state.lastKey = KeyText(state.lastUpperKey);
   }
   state.anythingWritten = true;
 }

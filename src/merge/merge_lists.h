@@ -18,16 +18,16 @@ struct MergeInput {
 };
 
 // The key of the last line written stays where it is: in its reader's buffer,
-// which keeps it (keptFrom), or, when case is ignored, in the upper-cased copy
+// which keeps it (keptLine), or, when case is ignored, in the upper-cased copy
 // that was made for the comparison anyway.
 struct MergeState {
   MergeInput input1;
   MergeInput input2;
   OutputWriter output;
   const MergeRequest* request = nullptr;
-  bool anythingWritten = false;  // until then the last key means nothing
+  bool anythingWritten = false;  // until then lastKey means nothing
+  std::string_view lastKey;
   LineReader* lastKeyReader = nullptr;  // the reader keeping it, if any
-  size_t lastKeySize = 0;
   KeyBuffer lastUpperKey;  // the last key when case is ignored
 };
 

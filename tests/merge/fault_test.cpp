@@ -140,6 +140,7 @@ TEST_F(Faults, TwoRunsInOneDirectoryNeverMixTheirResults) {
   }
   std::printf("two runs at once: %d of 60 runs refused with code 10\n", refused);
 
+  Write("b1", merged1);
   const TwyneRun whileStalled = RunStalled({"pipe", "b1"}, [&](pid_t) {
     EXPECT_EQ(Run({"a2", "b2"}, Answering("y")).exitCode, 10);
   }, "0\r\n");
