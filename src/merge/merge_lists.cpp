@@ -25,14 +25,14 @@ bool IsNewKey(const MergeState& state, std::string_view key) {
 }
 
 // No copy: the reader keeps the line, or the upper-cased key changes hands.
-void RememberKey(MergeState& state, MergeInput& input) {
+void RememberKey(MergeState& state, MergeInput& input, std::string_view key) {
   if (state.request->caseSensitive) {
     if (state.lastKeyReader != &input.reader) {
       if (state.lastKeyReader != nullptr) state.lastKeyReader->keptLine = nullptr;
       state.lastKeyReader = &input.reader;
       input.reader.keptLine = &state.lastKey;
     }
-    state.lastKey = input.key;
+    state.lastKey = key;
   } else {
     std::swap(state.lastUpperKey, input.upperKey);
     state.lastKey = KeyText(state.lastUpperKey);
@@ -42,9 +42,12 @@ void RememberKey(MergeState& state, MergeInput& input) {
 
 // Writes the input's line unless it repeats the last key written and
 // duplicates are discarded.
+// The key is taken into registers once: copied from memory in one piece
+// right after Advance stored it in two, it would make the processor wait.
 void WriteUnlessDuplicate(MergeState& state, MergeInput& input) {
-  if (IsNewKey(state, input.key)) {
-    RememberKey(state, input);
+  const std::string_view key = input.key;
+  if (IsNewKey(state, key)) {
+    RememberKey(state, input, key);
     WriteLine(state.output, input.line);
   } else if (!state.request->discardDuplicates) {
     WriteLine(state.output, input.line);
