@@ -6,7 +6,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "twyne_fixture.h"
 
@@ -74,6 +76,32 @@ TEST_F(TwyneRuns, AFileChangedDuringTheRunIsNotReplaced) {
     EXPECT_FALSE(Exists(Path(tempName)));
   }
   EXPECT_EQ(Read("out"), "someone else's\n");
+}
+
+// The run waits for the answer; meanwhile another program saves a newer list.
+TEST_F(TwyneRuns, AFileReplacedWhileTheQuestionWaitsIsNotOverwritten) {
+  Write("a", "a\n");
+  Write("b", "b\n");
+  int answer[2];
+  ASSERT_EQ(pipe(answer), 0);
+  RunOptions waiting;
+  waiting.standardInput = answer[0];
+  const StartedTwyne started = StartTwyne({"a", "b"}, dir.path, waiting);
+  close(answer[0]);
+  struct stat shown {};
+  for (int i = 0; i < 500 && shown.st_size == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    fstat(started.err, &shown);  // the question has appeared
+  }
+  Write("newer", "b\nc\n");
+  rename(Path("newer").c_str(), Path("b").c_str());
+  EXPECT_EQ(write(answer[1], "y", 1), 1);
+  close(answer[1]);
+  const TwyneRun run = FinishTwyne(started);
+  EXPECT_EQ(run.exitCode, 13);
+  EXPECT_EQ(run.out, Aborting(Path("b"), " changed while it was being merged; nothing was replaced."));
+  EXPECT_EQ(Read("b"), "b\nc\n");
+  EXPECT_EQ(DirectoryEntries(dir.path), (Names{"a", "b"}));
 }
 
 TEST_F(TwyneRuns, OnlyRegularFilesAreReplacedAndDevicesAreWrittenAsStreams) {

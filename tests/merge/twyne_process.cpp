@@ -51,7 +51,7 @@ void ExecTwyne(const std::vector<std::string>& arguments) {
 StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::string& directory,
                         const RunOptions& options) {
   StartedTwyne started;
-  const int in = MemoryFile(options.input);
+  const int in = options.standardInput >= 0 ? dup(options.standardInput) : MemoryFile(options.input);
   started.out = MemoryFile("");
   started.err = MemoryFile("");
   started.pid = fork();

@@ -16,6 +16,7 @@ struct TwyneRun {
 
 struct RunOptions {
   std::string input;        // standard input; empty means end of input at once
+  int standardInput = -1;   // or this file instead, when not -1
   std::string locale = "C";
   int fileLimit = 0;        // open files allowed, when not 0
   long fileSizeLimit = 0;   // bytes a file may grow to, when not 0
