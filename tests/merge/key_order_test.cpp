@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "key_buffer.h"
 #include "key_order.h"
 
 namespace {
@@ -38,6 +39,25 @@ TEST(CompareKeys, OrdersUnsignedBytesLikeMemcmpAtEveryLength) {
     const Keys prefix(std::string(length, 'k'), std::string(length + 1, 'k'));
     EXPECT_LT(CompareKeys({prefix.a, length}, {prefix.b, length + 1}), 0);
     EXPECT_FALSE(KeysEqual({prefix.a, length}, {prefix.b, length + 1}));
+  }
+}
+
+// Every byte value at every place of a word, beside neighbours that could
+// carry into it.
+TEST(UpperCaseWord, FoldsOnlyAToZWhateverStandsBeside) {
+  for (int value = 0; value < 256; ++value) {
+    for (int place = 0; place < 8; ++place) {
+      for (unsigned char beside : {0x00, 0x60, 0x7b, 0xff}) {
+        unsigned char bytes[8], expected[8];
+        std::memset(bytes, beside, 8);
+        bytes[place] = static_cast<unsigned char>(value);
+        for (int i = 0; i < 8; ++i) expected[i] = static_cast<unsigned char>(UpperCaseLetter(bytes[i]));
+        uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        word = UpperCaseWord(word);
+        ASSERT_EQ(std::memcmp(&word, expected, 8), 0) << value << " at " << place;
+      }
+    }
   }
 }
 
