@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -265,6 +266,21 @@ TEST_F(TwyneRuns, ReportsSayWhyAFileCouldNotBeUsed) {
   const TwyneRun tooMany = Run({"a", "b", "new"}, WithFileLimit(4));
   EXPECT_EQ(tooMany.exitCode, 4);
   EXPECT_EQ(tooMany.out, "Runtime error 004 at opening of input.\n");
+}
+
+// The result must get the old file's permissions (or a new file's), or
+// nothing is replaced.
+TEST_F(TwyneRuns, AResultThatCannotTakeItsPermissionsReplacesNothing) {
+  Write("b", "b\nb\n");
+  RunOptions noChmod = Answering("y");
+  noChmod.failingCall = SYS_fchmod;
+  for (const Names& names : {Names{"b"}, Names{"b", "b", "new"}}) {
+    const TwyneRun run = Run(names, noChmod);
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_EQ(run.out, "Runtime error 005 at copy of file mode.\n");
+    EXPECT_EQ(Read("b"), "b\nb\n");
+    EXPECT_EQ(DirectoryEntries(dir.path), Names{"b"});
+  }
 }
 
 TEST_F(TwyneRuns, AbsoluteNamesWorkWhenTheCurrentDirectoryIsGone) {

@@ -1,6 +1,11 @@
 #include "twyne_process.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +18,21 @@
 #include "memory_file.h"
 
 namespace {
+
+// A seccomp filter that makes one system call fail with EPERM.
+void FailSystemCall(long number) {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(number), 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    _exit(125);
+  }
+}
 
 void Limit(int resource, long value) {
   if (value <= 0) return;
@@ -35,6 +55,7 @@ void Limit(int resource, long value) {
   Limit(RLIMIT_FSIZE, options.fileSizeLimit);
   Limit(RLIMIT_AS, options.memoryLimit);
   if (options.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+  if (options.failingCall >= 0) FailSystemCall(options.failingCall);
   ExecTwyne(arguments);
 }
 

@@ -23,6 +23,7 @@ struct RunOptions {
   long memoryLimit = 0;     // bytes of address space, when not 0
   bool asNobody = false;    // run as the unprivileged user when started as root
   bool inDeletedDirectory = false;  // the working directory is removed before the start
+  long failingCall = -1;    // a system call number that fails with EPERM, when not -1
 };
 
 inline RunOptions Answering(std::string input) {
