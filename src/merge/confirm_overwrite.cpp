@@ -56,10 +56,11 @@ bool AskOnTerminal(int tty, std::string_view question, char& key) {
 }
 
 // Without a controlling terminal the question goes to standard error and the
-// first byte of standard input answers it.
-bool AskWithoutTerminal(std::string_view question, char& key) {
+// first byte of standard input answers it, unless that input is a list.
+bool AskWithoutTerminal(std::string_view question, bool standardInputIsAnInput, char& key) {
   WriteAll(STDERR_FILENO, question);
-  const bool answered = ReadByte(STDIN_FILENO, key);
+  if (standardInputIsAnInput) key = 'N';
+  const bool answered = standardInputIsAnInput || ReadByte(STDIN_FILENO, key);
   EchoAnswer(STDERR_FILENO, answered, key);
   return answered;
 }
@@ -70,7 +71,7 @@ std::string OverwriteQuestion(std::string_view fullName) {
 
 }  // namespace
 
-void ConfirmOverwrite(std::string_view fullName) {
+void ConfirmOverwrite(std::string_view fullName, bool standardInputIsAnInput) {
   const std::string question = OverwriteQuestion(fullName);
   char key = 0;
   bool answered;
@@ -79,7 +80,7 @@ void ConfirmOverwrite(std::string_view fullName) {
     answered = AskOnTerminal(tty, question, key);
     close(tty);
   } else {
-    answered = AskWithoutTerminal(question, key);
+    answered = AskWithoutTerminal(question, standardInputIsAnInput, key);
   }
   if (!answered || (key != 'y' && key != 'Y')) std::exit(0);
 }

@@ -5,4 +5,6 @@
 
 // Returns when the user answers Y; any other answer ends the program with exit
 // code 0 before anything has been created or changed.
-void ConfirmOverwrite(std::string_view fullName);
+// When standard input is one of the inputs it never answers: without a
+// terminal the answer is then No.
+void ConfirmOverwrite(std::string_view fullName, bool standardInputIsAnInput);

@@ -1,35 +1,48 @@
 #include "full_path.h"
 
-#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
-
-#include "runtime_error.h"
 
 namespace {
 
-std::string CurrentDirectory() {
-  std::string directory(4096, '\0');
-  while (getcwd(directory.data(), directory.size()) == nullptr) {
-    if (errno != ERANGE) RuntimeError(errno, Activity::Other, "lookup of current directory");
-    directory.resize(directory.size() * 2);
+std::string ResolvedDirectory(const std::string& directory) {
+  std::unique_ptr<char, decltype(&std::free)> resolved(realpath(directory.c_str(), nullptr),
+                                                       &std::free);
+  return resolved ? std::string(resolved.get()) : std::string();
+}
+
+// Absolute names need no current directory, which may have been deleted.
+std::string WrittenPath(std::string_view name) {
+  std::filesystem::path path(name);
+  if (!path.is_absolute()) {
+    char current[PATH_MAX];
+    if (getcwd(current, sizeof current) == nullptr) return std::string(name);
+    path = std::filesystem::path(current) / path;
   }
-  directory.resize(directory.find('\0'));
-  return directory;
+  std::string written = path.lexically_normal().string();
+  if (written.size() > 1 && written.back() == '/') written.pop_back();
+  return written;
 }
 
 }  // namespace
 
-std::string FullPath(std::string_view name, std::string_view currentDirectory) {
-  std::filesystem::path path(name);
-  if (!path.is_absolute()) path = std::filesystem::path(currentDirectory) / path;
-  std::string full = path.lexically_normal().string();
-  if (full.size() > 1 && full.back() == '/') full.pop_back();
-  return full;
+NameParts SplitName(std::string_view name) {
+  const size_t slash = name.rfind('/');
+  if (slash == std::string_view::npos) return {".", std::string(name)};
+  return {slash == 0 ? "/" : std::string(name.substr(0, slash)), std::string(name.substr(slash + 1))};
 }
 
-std::string FullPath(std::string_view name) { return FullPath(name, CurrentDirectory()); }
+std::string FullPath(std::string_view name) {
+  const NameParts parts = SplitName(name);
+  if (parts.entry.empty() || parts.entry == "." || parts.entry == "..") return WrittenPath(name);
+  const std::string directory = ResolvedDirectory(parts.directory);
+  if (directory.empty()) return WrittenPath(name);
+  return (directory == "/" ? "" : directory) + "/" + parts.entry;
+}
 
 std::string TempFilePath(std::string_view fullPath) {
-  return std::string(fullPath.substr(0, fullPath.rfind('/') + 1)) + "#temp_m#.$$$";
+  return std::string(fullPath.substr(0, fullPath.rfind('/') + 1)) + tempFileName;
 }

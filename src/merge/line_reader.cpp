@@ -11,31 +11,61 @@
 
 namespace {
 
-// After the data: room for the last block of the line table and for CopyBlocks.
-constexpr size_t spareBytes = markBlock + copySlack;
+// After the data: room for the look-ahead word of the line table and for
+// CopyBlocks, all zero.
+constexpr size_t spareBytes = 2 * markBlock;
+static_assert(copySlack <= markBlock);
+
+// Large blocks grow in place where the system can move pages instead of
+// copying them, so a long line never needs room for two copies of itself.
+template <typename T>
+void Resize(std::unique_ptr<T[], FreeBlock>& block, size_t count) {
+  void* grown = std::realloc(block.get(), count * sizeof(T));
+  if (grown == nullptr) FatalError(heapOverflow, "allocation of memory");
+  static_cast<void>(block.release());
+  block.reset(static_cast<T*>(grown));
+}
 
 void Allocate(LineReader& r, size_t capacity) {
   r.capacity = capacity;
-  r.buffer = std::make_unique_for_overwrite<char[]>(capacity + spareBytes);
-  // One word more for the look-ahead of NextLineBreak.
-  r.marks = std::make_unique<uint64_t[]>(MarkWords(capacity + spareBytes) + 1);
+  Resize(r.buffer, capacity + spareBytes);
+  Resize(r.marks, MarkWords(capacity + spareBytes) + 1);
+}
+
+size_t KeptOffset(const LineReader& r) {
+  return static_cast<size_t>(r.keptLine->data() - r.buffer.get());
+}
+
+// The kept line's view follows its bytes to where they now stand.
+void MoveKeptLine(LineReader& r, size_t offset) {
+  *r.keptLine = std::string_view(r.buffer.get() + offset, r.keptLine->size());
 }
 
 void Grow(LineReader& r) {
-  auto old = std::move(r.buffer);
+  const size_t kept = r.keptLine ? KeptOffset(r) : 0;
   Allocate(r, r.capacity * 2);
-  std::memcpy(r.buffer.get(), old.get(), r.end);
+  if (r.keptLine) MoveKeptLine(r, kept);
 }
 
-// Moves the unread bytes to the front, grows the buffer when they fill it, and
-// reads what follows.
+// Drops the bytes no longer needed, in whole words of the line table, so that
+// the table moves with them instead of being built again.
+void Compact(LineReader& r) {
+  size_t from = r.keptLine ? std::min(r.begin, KeptOffset(r)) : r.begin;
+  from -= from % markBlock;
+  if (from == 0) return;
+  const size_t kept = r.end - from;
+  std::memmove(r.buffer.get(), r.buffer.get() + from, kept);
+  std::memmove(r.marks.get(), r.marks.get() + from / markBlock, MarkWords(kept) * sizeof(uint64_t));
+  r.begin -= from;
+  r.end -= from;
+  r.scanned = r.scanned > from ? r.scanned - from : 0;
+  if (r.keptLine) MoveKeptLine(r, KeptOffset(r) - from);
+}
+
+// Reads what follows the buffered bytes and marks the line breaks of the new
+// bytes only (and of the word the old ones end in).
 void Refill(LineReader& r) {
-  const size_t unread = r.end - r.begin;
-  if (r.begin > 0) {
-    std::memmove(r.buffer.get(), r.buffer.get() + r.begin, unread);
-    r.begin = 0;
-    r.end = unread;
-  }
+  Compact(r);
   if (r.end == r.capacity) Grow(r);
   ssize_t got;
   do {
@@ -43,31 +73,33 @@ void Refill(LineReader& r) {
   } while (got < 0 && errno == EINTR);
   if (got < 0) RuntimeError(errno, Activity::Reading, "read of input");
   if (got == 0) r.sourceEnded = true;
+  const size_t firstWord = r.end / markBlock;
   r.end += static_cast<size_t>(got);
   std::memset(r.buffer.get() + r.end, 0, spareBytes);  // a zero byte is no line break
-  MarkLineBreaks(r.buffer.get(), r.end, r.marks.get());
+  const size_t lastWord = MarkWords(r.end);  // the look-ahead word, all zero
+  MarkLineBreaks(r.buffer.get() + firstWord * markBlock, (lastWord + 1 - firstWord) * markBlock,
+                 r.marks.get() + firstWord);
 }
 
-bool TakeLine(LineReader& r, size_t lineBreak, std::string_view& line) {
+std::string_view TakeLine(LineReader& r, size_t lineBreak) {
   const char breakByte = r.buffer[lineBreak];
   if (breakByte == endOfFileMark) {
-    line = std::string_view(r.buffer.get() + r.begin, lineBreak - r.begin);
+    const std::string_view line(r.buffer.get() + r.begin, lineBreak - r.begin);
     r.begin = lineBreak + 1;
     r.exhausted = r.endMarkMet = true;
-    return !line.empty();
+    return line.empty() ? std::string_view() : line;
   }
   if (r.firstLineEnd == LineEnd::None) {
     r.firstLineEnd = breakByte == lineFeed ? LineEnd::Lf : LineEnd::CrLf;
   }
-  CutLine(r, lineBreak, line);
-  return true;
+  return CutLine(r, lineBreak);
 }
 
-bool TakeUnendedLine(LineReader& r, std::string_view& line) {
+std::string_view TakeUnendedLine(LineReader& r) {
   r.exhausted = true;
-  line = std::string_view(r.buffer.get() + r.begin, r.end - r.begin);
+  const std::string_view line(r.buffer.get() + r.begin, r.end - r.begin);
   r.begin = r.end;
-  return !line.empty();
+  return line.empty() ? std::string_view() : line;
 }
 
 }  // namespace
@@ -75,33 +107,40 @@ bool TakeUnendedLine(LineReader& r, std::string_view& line) {
 LineReader OpenLineReader(int fd, size_t bufferSize) {
   LineReader reader;
   reader.fd = fd;
-  Allocate(reader, bufferSize);
+  Allocate(reader, std::max(bufferSize, markBlock));
+  std::memset(reader.buffer.get(), 0, reader.capacity + spareBytes);
+  std::memset(reader.marks.get(), 0, (MarkWords(reader.capacity + spareBytes) + 1) * sizeof(uint64_t));
   return reader;
 }
 
-bool ReadLineSlowly(LineReader& r, std::string_view& line) {
-  if (r.exhausted) return false;
+std::string_view NextLineSlowly(LineReader& r) {
+  if (r.exhausted) return {};
   for (;;) {
     if (r.skipLf && r.begin < r.end) {
       if (r.buffer[r.begin] == lineFeed) ++r.begin;
       r.skipLf = false;
     }
-    const size_t lineBreak = NextLineBreak(r.marks.get(), r.begin, r.end);
-    if (lineBreak != r.end) return TakeLine(r, lineBreak, line);
-    if (r.sourceEnded) return TakeUnendedLine(r, line);
+    const size_t lineBreak = NextLineBreak(r.marks.get(), std::max(r.begin, r.scanned), r.end);
+    if (lineBreak != r.end) {
+      r.scanned = 0;
+      return TakeLine(r, lineBreak);
+    }
+    if (r.sourceEnded) return TakeUnendedLine(r);
+    r.scanned = r.end;
     Refill(r);
   }
 }
 
 bool HasDataAfterEndMark(LineReader& r) {
   if (!r.endMarkMet) return false;
+  r.keptLine = nullptr;
   for (;;) {
     const char* data = r.buffer.get();
     if (std::any_of(data + r.begin, data + r.end, [](char c) { return c != endOfFileMark; })) {
       return true;
     }
     if (r.sourceEnded) return false;
-    r.begin = r.end = 0;
+    r.begin = r.end;
     Refill(r);
   }
 }

@@ -3,6 +3,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -30,6 +33,29 @@ uint64_t BlockMarks(const char* p) {
 #endif
 }
 
+#if defined(__x86_64__)
+// Two 32-byte steps per word where the processor has them: the table is
+// built for every byte read, so its cost is a good part of the reading.
+__attribute__((target("avx2"))) uint64_t HalfWordMarks(const char* p) {
+  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i hits = _mm256_or_si256(
+      _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(carriageReturn)),
+                      _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(lineFeed))),
+      _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(endOfFileMark)));
+  return static_cast<uint32_t>(_mm256_movemask_epi8(hits));
+}
+
+__attribute__((target("avx2"))) void MarkLineBreaksWide(const char* data, size_t words,
+                                                        uint64_t* marks) {
+  for (size_t word = 0; word < words; ++word) {
+    const char* p = data + word * markBlock;
+    marks[word] = HalfWordMarks(p) | HalfWordMarks(p + 32) << 32;
+  }
+}
+
+bool HasWideSteps() { return __builtin_cpu_supports("avx2"); }
+#endif
+
 }  // namespace
 
 size_t FarLineBreak(const uint64_t* marks, size_t from, size_t size) {
@@ -45,5 +71,9 @@ size_t FarLineBreak(const uint64_t* marks, size_t from, size_t size) {
 
 void MarkLineBreaks(const char* data, size_t size, uint64_t* marks) {
   const size_t words = MarkWords(size);
+#if defined(__x86_64__)
+  static const bool wide = HasWideSteps();
+  if (wide) return MarkLineBreaksWide(data, words, marks);
+#endif
   for (size_t word = 0; word < words; ++word) marks[word] = BlockMarks(data + word * markBlock);
 }

@@ -5,11 +5,13 @@
 #include "merge_lists.h"
 #include "merge_request.h"
 #include "report_error.h"
+#include "runtime_error.h"
 #include "set_up_files.h"
 #include "usage_screen.h"
 
 int main(int argc, char** argv) {
   InstallInterruptHandlers();
+  InstallOutOfMemoryHandler();
   const auto parameters = CommandLineParameters(argc, argv);
   if (parameters.empty()) ShowUsage();
   MergeRequest request = ParseCommandLine(parameters);

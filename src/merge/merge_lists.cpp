@@ -5,31 +5,49 @@
 
 namespace {
 
+// The line stays in registers: copying input.line just stored into input.key
+// would make the processor wait for the stores to land.
 void Advance(MergeState& state, MergeInput& input) {
-  input.live = ReadLine(input.reader, input.line);
+  const std::string_view line = NextLine(input.reader);
+  input.live = line.data() != nullptr;
+  input.line = line;
   if (!input.live) return;
   if (state.request->caseSensitive) {
-    input.key = input.line;
+    input.key = line;
   } else {
-    UpperCaseKey(input.upperKey, input.line);
+    UpperCaseKey(input.upperKey, line);
     input.key = KeyText(input.upperKey);
   }
 }
 
 bool IsNewKey(const MergeState& state, std::string_view key) {
-  return !state.anythingWritten || key != KeyText(state.lastKey);
+  return !state.anythingWritten || !KeysEqual(key, state.lastKey);
 }
 
-void RememberKey(MergeState& state, std::string_view key) {
-  CopyKey(state.lastKey, key);
+// No copy: the reader keeps the line, or the upper-cased key changes hands.
+void RememberKey(MergeState& state, MergeInput& input, std::string_view key) {
+  if (state.request->caseSensitive) {
+    if (state.lastKeyReader != &input.reader) {
+      if (state.lastKeyReader != nullptr) state.lastKeyReader->keptLine = nullptr;
+      state.lastKeyReader = &input.reader;
+      input.reader.keptLine = &state.lastKey;
+    }
+    state.lastKey = key;
+  } else {
+    std::swap(state.lastUpperKey, input.upperKey);
+    state.lastKey = KeyText(state.lastUpperKey);
+  }
   state.anythingWritten = true;
 }
 
 // Writes the input's line unless it repeats the last key written and
 // duplicates are discarded.
-void WriteUnlessDuplicate(MergeState& state, const MergeInput& input) {
-  if (IsNewKey(state, input.key)) {
-    RememberKey(state, input.key);
+// The key is taken into registers once: copied from memory in one piece
+// right after Advance stored it in two, it would make the processor wait.
+void WriteUnlessDuplicate(MergeState& state, MergeInput& input) {
+  const std::string_view key = input.key;
+  if (IsNewKey(state, key)) {
+    RememberKey(state, input, key);
     WriteLine(state.output, input.line);
   } else if (!state.request->discardDuplicates) {
     WriteLine(state.output, input.line);

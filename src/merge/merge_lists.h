@@ -17,13 +17,18 @@ struct MergeInput {
   KeyBuffer upperKey;      // holds the copy when the merge ignores case
 };
 
+// The key of the last line written stays where it is: in its reader's buffer,
+// which keeps it (keptLine), or, when case is ignored, in the upper-cased copy
+// that was made for the comparison anyway.
 struct MergeState {
   MergeInput input1;
   MergeInput input2;
   OutputWriter output;
   const MergeRequest* request = nullptr;
   bool anythingWritten = false;  // until then lastKey means nothing
-  KeyBuffer lastKey;
+  std::string_view lastKey;
+  LineReader* lastKeyReader = nullptr;  // the reader keeping it, if any
+  KeyBuffer lastUpperKey;  // the last key when case is ignored
 };
 
 // A state reading from fd1 (and fd2 unless it is -1) and writing to outputFd.

@@ -16,6 +16,7 @@ struct MergeRequest {
   bool discardDuplicates = true;
   int errorCode = 0;
   std::string badOption;
+  std::string problemFile;  // the full name codes 10-14 report
 };
 
 // The parameters a user typed: an argument made only of blanks and control

@@ -11,11 +11,6 @@ std::string Quoted(std::string_view name, std::string_view ending) {
   return "Aborting - \"" + std::string(name) + "\"" + std::string(ending);
 }
 
-// The file a one- or two-name run would replace: the last name given.
-const std::string& ReplacedFile(const MergeRequest& request) {
-  return request.fileNames[request.fileNameCount - 1];
-}
-
 std::string MessageLines(const MergeRequest& request) {
   const auto& names = request.fileNames;
   switch (request.errorCode) {
@@ -31,10 +26,17 @@ std::string MessageLines(const MergeRequest& request) {
     case 7: return "Aborting - there is a maximum of three filenames.\n";
     case 8: return Quoted(request.badOption, " is not a valid option.") + "\n";
     case 9: return Quoted(names[2], " is named as an input and as the output.") + "\n";
-    case 10: return Quoted(names[2], " already exists; move it away and try again.") + "\n";
+    case 10: return Quoted(request.problemFile, " already exists; move it away and try again.") + "\n";
     case 11:
-      return Quoted(ReplacedFile(request),
+      return Quoted(request.problemFile,
                     " has data after its end-of-file mark (Ctrl-Z); nothing was replaced.") + "\n";
+    case 12:
+      return Quoted(request.problemFile,
+                    " was moved or replaced during the run; nothing was replaced.") + "\n";
+    case 13:
+      return Quoted(request.problemFile, " changed while it was being merged; nothing was replaced.") +
+             "\n";
+    case 14: return Quoted(request.problemFile, " is not a regular file; nothing was replaced.") + "\n";
   }
   return "";
 }

@@ -5,7 +5,7 @@
 
 #include "merge_request.h"
 
-// The report's text for request.errorCode (1-11), lines ending in LF.
+// The report's text for request.errorCode (1-14), lines ending in LF.
 std::string ErrorReport(const MergeRequest& request);
 
 // Prints the report, removes a temporary file of this run and exits with

@@ -3,10 +3,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <new>
 
 #include "interrupts.h"
 #include "message_output.h"
+
+namespace {
+
+void OnOutOfMemory() { FatalError(heapOverflow, "allocation of memory"); }
+
+}  // namespace
 
 int RuntimeErrorNumber(int error, Activity activity) {
   switch (error) {
@@ -25,6 +31,8 @@ int RuntimeErrorNumber(int error, Activity activity) {
       return 5;  // access denied
     case EXDEV:
       return 17;  // not the same device
+    case ENOMEM:
+      return heapOverflow;
     case 0:  // a short write
     case ENOSPC:
     case EDQUOT:
@@ -39,10 +47,17 @@ int RuntimeErrorNumber(int error, Activity activity) {
 }
 
 void RuntimeError(int error, Activity activity, std::string_view place) {
-  const int number = RuntimeErrorNumber(error, activity);
+  FatalError(RuntimeErrorNumber(error, activity), place);
+}
+
+// Nothing here allocates: memory may be what ran out.
+void FatalError(int number, std::string_view place) {
   RemoveScratchFile();
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%03d", number);
-  WriteMessage("Runtime error " + std::string(digits) + " at " + std::string(place) + ".\n");
+  char report[256];
+  const int length = std::snprintf(report, sizeof report, "Runtime error %03d at %.*s.\n", number,
+                                   static_cast<int>(place.size()), place.data());
+  WriteMessage(std::string_view(report, static_cast<size_t>(length)));
   std::exit(number);
 }
+
+void InstallOutOfMemoryHandler() { std::set_new_handler(OnOutOfMemory); }

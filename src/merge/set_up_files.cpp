@@ -13,95 +13,192 @@
 
 namespace {
 
-bool SameFile(int fd, const struct stat& other) {
-  struct stat status;
-  return fd >= 0 && fstat(fd, &status) == 0 && status.st_dev == other.st_dev &&
-         status.st_ino == other.st_ino;
+[[noreturn]] void Refuse(MergeRequest& request, int code, const std::string& name) {
+  request.errorCode = code;
+  request.problemFile = name;
+  ReportError(request);
 }
 
-// Creating the output empties it, which must not happen to an input unread.
-void OpenNamedOutput(MergeRequest& request, MergeFiles& files) {
-  std::string& output = request.fileNames[2];
-  output = FullPath(output);
-  struct stat status;
-  if (stat(output.c_str(), &status) == 0) {
-    if (SameFile(files.input1, status) || SameFile(files.input2, status)) {
-      request.errorCode = 9;
-      ReportError(request);
-    }
-    ConfirmOverwrite(output);
+bool IsNotFound(int error) {
+  return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
+}
+
+// The standard files under /dev lead through /proc to whatever the process
+// holds open; such a name is never replaced, even when it shows a regular file.
+bool LeadsThroughProc(const std::string& name) {
+  char target[16];
+  const ssize_t size = readlink(name.c_str(), target, sizeof target);
+  if (size >= 6 && std::string_view(target, 6) == "/proc/") return true;
+  return FullPath(name).starts_with("/proc/");
+}
+
+bool StandardInputIsAnInput(const MergeFiles& files) {
+  const FileIdentity in = IdentityOfOpenFile(STDIN_FILENO);
+  return SameFile(in, files.inputsAsOpened[0]) || SameFile(in, files.inputsAsOpened[1]);
+}
+
+void Confirm(const MergeFiles& files, const std::string& fullName) {
+  ConfirmOverwrite(fullName, StandardInputIsAnInput(files));
+}
+
+// Only a regular file the user may write is ever replaced; a file without any
+// write permission bit is read-only even for the superuser.
+void CheckReplaceable(MergeRequest& request, const std::string& given, const FileIdentity& file,
+                      const std::string& fullName) {
+  if (!S_ISREG(file.mode) || LeadsThroughProc(given)) Refuse(request, 14, fullName);
+  if ((file.mode & 0222) == 0) RuntimeError(EACCES, Activity::Opening, "check of file to be replaced");
+  if (faccessat(AT_FDCWD, given.c_str(), W_OK, AT_EACCESS) != 0) {
+    RuntimeError(errno, Activity::Opening, "check of file to be replaced");
   }
-  files.output = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
+void OpenInput(MergeRequest& request, MergeFiles& files, int index) {
+  request.fileNames[index] = FullPath(files.givenNames[index]);
+  const bool toBeReplaced = index == request.fileNameCount - 1;
+  const int fd = FileCanBeRead(files.givenNames[index], toBeReplaced);
+  (index == 0 ? files.input1 : files.input2) = fd;
+  files.inputsAsOpened[index] = IdentityOfOpenFile(fd);
+}
+
+// The input the result will replace must be fit for it before the question.
+void CheckReplacedInput(MergeRequest& request, MergeFiles& files, int index) {
+  CheckReplaceable(request, files.givenNames[index], files.inputsAsOpened[index],
+                   request.fileNames[index]);
+  files.replacedName = index;
+  files.replacedAsFound = files.inputsAsOpened[index];
+  Confirm(files, request.fileNames[index]);
+}
+
+// A device, a pipe or this process's own standard output is written as it
+// comes: never truncated by name, never deleted, never replaced.
+void OpenStream(MergeFiles& files, const FileIdentity& target) {
+  files.outputIsStream = true;
+  for (int standard : {STDOUT_FILENO, STDERR_FILENO}) {
+    if (SameFile(target, IdentityOfOpenFile(standard))) {
+      files.output = fcntl(standard, F_DUPFD_CLOEXEC, 0);
+      if (files.output < 0) RuntimeError(errno, Activity::Opening, "creation of output");
+      return;
+    }
+  }
+  files.output = open(files.givenNames[2].c_str(), O_WRONLY | O_CLOEXEC);
   if (files.output < 0) RuntimeError(errno, Activity::Opening, "creation of output");
 }
 
-// The temporary file is always new: an old one may hold the only copy of an
-// earlier result, and a second run in the same directory must not share it.
-void CreateTempFile(MergeRequest& request, MergeFiles& files) {
-  files.replacedName = request.fileNameCount - 1;
-  std::string& temp = request.fileNames[2];
-  temp = TempFilePath(request.fileNames[files.replacedName]);
-  BlockInterrupts();
-  files.output = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (files.output >= 0) RememberScratchFile(temp);
-  UnblockInterrupts();
-  if (files.output < 0 && errno == EEXIST) {
-    request.errorCode = 10;
-    ReportError(request);
+// A regular file, or a name that leads to none yet, gets the result the way
+// an in-place merge does; only an output that is one of the inputs is refused.
+void PrepareNamedOutput(MergeRequest& request, MergeFiles& files) {
+  const std::string& given = files.givenNames[2];
+  request.fileNames[2] = FullPath(given);
+  if (given.ends_with('/')) RuntimeError(EISDIR, Activity::Opening, "creation of output");
+  struct stat status;
+  if (stat(given.c_str(), &status) != 0) {
+    if (errno != ENOENT) RuntimeError(errno, Activity::Opening, "creation of output");
+    if (LeadsThroughProc(given)) return OpenStream(files, {});
+    files.replacedName = 2;
+    return;
   }
-  if (files.output < 0) RuntimeError(errno, Activity::Opening, "creation of temporary file");
+  const FileIdentity found = IdentityOf(status);
+  if (S_ISDIR(status.st_mode)) RuntimeError(EISDIR, Activity::Opening, "creation of output");
+  if (!S_ISREG(status.st_mode) || LeadsThroughProc(given)) return OpenStream(files, found);
+  if (SameFile(found, files.inputsAsOpened[0]) || SameFile(found, files.inputsAsOpened[1])) {
+    Refuse(request, 9, request.fileNames[2]);
+  }
+  CheckReplaceable(request, given, found, request.fileNames[2]);
+  files.replacedName = 2;
+  files.replacedAsFound = found;
+  Confirm(files, request.fileNames[2]);
+}
+
+// The temporary file is always new: an old one may hold the only copy of an
+// earlier result, or belong to a second run in the same directory.
+void CreateTempFile(MergeRequest& request, MergeFiles& files) {
+  const NameParts parts = SplitName(files.givenNames[files.replacedName]);
+  files.replacedEntry = parts.entry;
+  const char* place = files.replacedName == 2 ? "creation of output" : "creation of temporary file";
+  files.directory = open(parts.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (files.directory < 0) RuntimeError(errno, Activity::Opening, place);
+  const std::string shownTemp = TempFilePath(request.fileNames[files.replacedName]);
+  BlockInterrupts();
+  files.output = openat(files.directory, tempFileName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int error = errno;
+  if (files.output >= 0) {
+    const FileIdentity temp = IdentityOfOpenFile(files.output);
+    RememberScratchFile(files.directory, tempFileName, temp.device, temp.inode);
+  }
+  UnblockInterrupts();
+  if (files.output < 0 && error == EEXIST) Refuse(request, 10, shownTemp);
+  if (files.output < 0) RuntimeError(error, Activity::Opening, place);
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
 }
 
 // The result takes the replaced file's permissions, and its owner and group
-// where the system allows.
-void CopyOwnership(int from, int to) {
-  struct stat status;
-  if (fstat(from, &status) != 0) return;
-  if (fchown(to, status.st_uid, status.st_gid) != 0 && fchown(to, -1, status.st_gid) != 0) {
-    // Only the owner's own groups can be given; the permissions still follow.
+// where the system allows; a new file the permissions any new file gets.
+void CopyOwnership(const MergeFiles& files) {
+  const FileIdentity& old = files.replacedAsFound;
+  if (old.exists) {
+    struct stat status;
+    const int from = files.replacedName == 0 ? files.input1 : files.input2;
+    const bool known = files.replacedName == 2 ? stat(files.givenNames[2].c_str(), &status) == 0
+                                               : fstat(from, &status) == 0;
+    if (!known) RuntimeError(errno, Activity::Other, "copy of file mode");
+    if (fchown(files.output, status.st_uid, status.st_gid) != 0 &&
+        fchown(files.output, -1, status.st_gid) != 0) {
+      // Only the owner's own groups can be given; the permissions still follow.
+    }
+    if (fchmod(files.output, status.st_mode & 07777) != 0) {
+      RuntimeError(errno, Activity::Other, "copy of file mode");
+    }
+  } else if (fchmod(files.output, NewFileMode()) != 0) {
+    RuntimeError(errno, Activity::Other, "copy of file mode");
   }
-  fchmod(to, status.st_mode & 07777);
 }
 
 }  // namespace
 
-int FileCanBeRead(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
+int FileCanBeRead(const std::string& name, bool toBeReplaced) {
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | (toBeReplaced ? O_NONBLOCK : 0));
+  if (fd < 0) {
+    if (IsNotFound(errno)) return -1;
+    RuntimeError(errno, Activity::Opening, "opening of input");
+  }
   struct stat status;
-  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+  if (fstat(fd, &status) != 0) RuntimeError(errno, Activity::Opening, "opening of input");
+  if (S_ISDIR(status.st_mode)) {
     close(fd);
     return -1;
   }
+  if (toBeReplaced) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 
 MergeFiles SetUpFiles(MergeRequest& request) {
   MergeFiles files;
-  auto& names = request.fileNames;
-  names[0] = FullPath(names[0]);
-  files.input1 = FileCanBeRead(names[0]);
+  files.givenNames = request.fileNames;
+  OpenInput(request, files, 0);
   if (files.input1 < 0) {
     request.errorCode = 1;
   } else if (request.fileNameCount == 1) {
-    ConfirmOverwrite(names[0]);
+    CheckReplacedInput(request, files, 0);
   }
   if (request.fileNameCount >= 2) {
-    names[1] = FullPath(names[1]);
-    files.input2 = FileCanBeRead(names[1]);
+    OpenInput(request, files, 1);
     if (files.input2 < 0) {
       request.errorCode += 2;
     } else if (request.fileNameCount == 2 && request.errorCode == 0) {
-      ConfirmOverwrite(names[1]);
+      CheckReplacedInput(request, files, 1);
     }
   }
   if (request.errorCode != 0) ReportError(request);
 
-  if (request.fileNameCount == 3) {
-    OpenNamedOutput(request, files);
-  } else {
+  if (request.fileNameCount == 3) PrepareNamedOutput(request, files);
+  if (!files.outputIsStream) {
     CreateTempFile(request, files);
-    CopyOwnership(files.replacedName == 0 ? files.input1 : files.input2, files.output);
+    CopyOwnership(files);
   }
   return files;
 }

@@ -50,7 +50,7 @@ std::string UsageScreen(bool utf8) {
     screen += '\n';
   }
   screen += "\nHappy Merging! ";
-  screen += utf8 ? "\u263A" : "\x02";
+  screen += utf8 ? "\u263B" : "\x02";
   screen += '\n';
   return screen;
 }

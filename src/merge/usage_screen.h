@@ -3,8 +3,9 @@
 
 #include <string>
 
-// The usage screen; the closing smiling face is U+263A when the terminal's
-// character set is UTF-8, else the PC's byte 2.
+// The usage screen; the closing smiling face (code 2 of the PC's
+// character set, the filled one) is U+263B when the terminal's character set is
+// UTF-8, else the byte 2 itself.
 std::string UsageScreen(bool utf8);
 
 [[noreturn]] void ShowUsage();

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "full_path.h"
@@ -10,16 +12,35 @@
 
 namespace {
 
-TEST(FullPath, ResolvesDotsByTheTextAndKeepsTheCase) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"List.TXT", "/home/Me/List.TXT"},
-      {"./a/../b.txt", "/home/Me/b.txt"},
-      {"../../../x", "/x"},
-      {"/data//Lists/./a", "/data/Lists/a"},
-      {"sub/", "/home/Me/sub"},
+// The directory part is resolved as the system resolves it; the last
+// component stays as typed.
+TEST(FullPath, ResolvesTheDirectoryAsTheSystemDoes) {
+  char made[] = "/tmp/twyne-path-XXXXXX";
+  ASSERT_NE(mkdtemp(made), nullptr);
+  char* resolved = realpath(made, nullptr);
+  const std::string dir = made, real = resolved;
+  free(resolved);
+  mkdir((dir + "/real").c_str(), 0755);
+  mkdir((dir + "/real/sub").c_str(), 0755);
+  symlink("real/sub", (dir + "/link").c_str());
+  const std::pair<std::string, std::string> cases[] = {
+      {dir + "/link/../List.TXT", real + "/real/List.TXT"},
+      {dir + "/real/./sub//x", real + "/real/sub/x"},
+      {dir + "/nosuchdir/../f", dir + "/f"},  // left as written
+      {dir + "/f/", dir + "/f"},
       {"/", "/"},
+      {"/a", "/a"},
   };
-  for (const auto& [name, full] : cases) EXPECT_EQ(FullPath(name, "/home/Me"), full) << name;
+  for (const auto& [name, full] : cases) EXPECT_EQ(FullPath(name), full) << name;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SplitName, GivesTheDirectoryAndTheEntryAsTheSystemReadsThem) {
+  EXPECT_EQ(SplitName("list").directory, ".");
+  EXPECT_EQ(SplitName("/list").directory, "/");
+  EXPECT_EQ(SplitName("a/../b/list").directory, "a/../b");
+  EXPECT_EQ(SplitName("a/../b/list").entry, "list");
+  EXPECT_EQ(SplitName("f/").entry, "");
 }
 
 TEST(TempFilePath, LiesBesideTheFileItReplaces) {
@@ -43,7 +64,7 @@ TEST(RuntimeErrorNumber, KeepsTheNumbersBatchFilesTest) {
       {EDQUOT, Activity::Writing, 101}, {EFBIG, Activity::Writing, 101},
       {0, Activity::Writing, 101},     {EIO, Activity::Reading, 100},
       {EIO, Activity::Writing, 101},   {EIO, Activity::Other, 5},
-      {EBUSY, Activity::Opening, 5},
+      {EBUSY, Activity::Opening, 5},   {ENOMEM, Activity::Other, 203},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RuntimeErrorNumber(c.error, c.activity), c.number) << "errno " << c.error;

@@ -15,6 +15,7 @@ TEST(ErrorReport, FramesEachCodesLinesWithTheHelpLine) {
   request.fileNames = {"/d/A.TXT", "/d/b.txt", "/d/#temp_m#.$$$"};
   request.fileNameCount = 2;
   request.badOption = "/X";
+  request.problemFile = "/d/b.txt";
   const ReportCase cases[] = {
       {1, "Aborting - \"/d/A.TXT\" not found.\n"},
       {2, "Aborting - \"/d/b.txt\" not found.\n"},
@@ -25,9 +26,12 @@ TEST(ErrorReport, FramesEachCodesLinesWithTheHelpLine) {
       {7, "Aborting - there is a maximum of three filenames.\n"},
       {8, "Aborting - \"/X\" is not a valid option.\n"},
       {9, "Aborting - \"/d/#temp_m#.$$$\" is named as an input and as the output.\n"},
-      {10, "Aborting - \"/d/#temp_m#.$$$\" already exists; move it away and try again.\n"},
+      {10, "Aborting - \"/d/b.txt\" already exists; move it away and try again.\n"},
       {11, "Aborting - \"/d/b.txt\" has data after its end-of-file mark (Ctrl-Z); "
            "nothing was replaced.\n"},
+      {12, "Aborting - \"/d/b.txt\" was moved or replaced during the run; nothing was replaced.\n"},
+      {13, "Aborting - \"/d/b.txt\" changed while it was being merged; nothing was replaced.\n"},
+      {14, "Aborting - \"/d/b.txt\" is not a regular file; nothing was replaced.\n"},
   };
   for (const ReportCase& c : cases) {
     request.errorCode = c.errorCode;
@@ -47,7 +51,7 @@ TEST(UsageScreen, HasTheSyntaxLineTheDescriptionAndAFaceForTheCharacterSet) {
                         "\n\nHappy Merging! \x02\n"),
             std::string::npos);
   EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 24);
-  EXPECT_TRUE(UsageScreen(true).ends_with("Happy Merging! \u263A\n"));
+  EXPECT_TRUE(UsageScreen(true).ends_with("Happy Merging! \u263B\n"));
 }
 
 }  // namespace

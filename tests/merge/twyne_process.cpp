@@ -1,6 +1,11 @@
 #include "twyne_process.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +19,27 @@
 
 namespace {
 
+// A seccomp filter that makes one system call fail with EPERM.
+void FailSystemCall(long number) {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(number), 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    _exit(125);
+  }
+}
+
+void Limit(int resource, long value) {
+  if (value <= 0) return;
+  const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+  setrlimit(resource, &limit);
+}
+
 [[noreturn]] void BecomeTwyne(const std::vector<std::string>& arguments,
                               const std::string& directory, const RunOptions& options, int in,
                               int out, int err) {
@@ -23,11 +49,13 @@ namespace {
   dup2(err, STDERR_FILENO);
   close_range(3, ~0U, 0);  // twyne gets only the three standard files
   if (chdir(directory.c_str()) != 0) _exit(126);
+  if (options.inDeletedDirectory && rmdir(directory.c_str()) != 0) _exit(126);
   setenv("LC_ALL", options.locale.c_str(), 1);
-  if (options.fileLimit > 0) {
-    const rlimit limit{static_cast<rlim_t>(options.fileLimit), static_cast<rlim_t>(options.fileLimit)};
-    setrlimit(RLIMIT_NOFILE, &limit);
-  }
+  Limit(RLIMIT_NOFILE, options.fileLimit);
+  Limit(RLIMIT_FSIZE, options.fileSizeLimit);
+  Limit(RLIMIT_AS, options.memoryLimit);
+  if (options.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+  if (options.failingCall >= 0) FailSystemCall(options.failingCall);
   ExecTwyne(arguments);
 }
 
@@ -44,7 +72,7 @@ void ExecTwyne(const std::vector<std::string>& arguments) {
 StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::string& directory,
                         const RunOptions& options) {
   StartedTwyne started;
-  const int in = MemoryFile(options.input);
+  const int in = options.standardInput >= 0 ? dup(options.standardInput) : MemoryFile(options.input);
   started.out = MemoryFile("");
   started.err = MemoryFile("");
   started.pid = fork();
@@ -56,7 +84,9 @@ StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::st
 TwyneRun FinishTwyne(const StartedTwyne& started) {
   TwyneRun run;
   int status = 0;
-  waitpid(started.pid, &status, 0);
+  rusage usage{};
+  wait4(started.pid, &status, 0, &usage);
+  run.peakKib = usage.ru_maxrss;
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   run.out = MemoryFileContents(started.out);

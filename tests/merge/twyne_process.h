@@ -9,14 +9,21 @@
 struct TwyneRun {
   int exitCode = -1;  // -1 when a signal ended it
   int signal = 0;
+  long peakKib = 0;   // peak resident memory
   std::string out;
   std::string err;
 };
 
 struct RunOptions {
   std::string input;        // standard input; empty means end of input at once
+  int standardInput = -1;   // or this file instead, when not -1
   std::string locale = "C";
   int fileLimit = 0;        // open files allowed, when not 0
+  long fileSizeLimit = 0;   // bytes a file may grow to, when not 0
+  long memoryLimit = 0;     // bytes of address space, when not 0
+  bool asNobody = false;    // run as the unprivileged user when started as root
+  bool inDeletedDirectory = false;  // the working directory is removed before the start
+  long failingCall = -1;    // a system call number that fails with EPERM, when not -1
 };
 
 inline RunOptions Answering(std::string input) {

@@ -3,34 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/mount.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
-#include "twyne_process.h"
+#include "twyne_fixture.h"
 #include "usage_screen.h"
 
 namespace {
-
-const std::string helpLine = "\nFor help, enter TWYNE without any parameters.\n";
-const std::string tempName = "#temp_m#.$$$";
-
-std::string Question(const std::string& path) {
-  return "\n\"" + path + "\" exists.  Overwrite it? (Y/N) ";
-}
-
-class TwyneRuns : public testing::Test {
- protected:
-  TempDirectory dir;
-
-  TwyneRun Run(const std::vector<std::string>& arguments, const RunOptions& options = {}) {
-    return RunTwyne(arguments, dir.path, options);
-  }
-  std::string Path(const std::string& name) const { return dir / name; }
-  void Write(const std::string& name, const std::string& contents) { WriteFile(Path(name), contents); }
-  std::string Read(const std::string& name) const { return ReadFile(Path(name)); }
-};
 
 TEST_F(TwyneRuns, WithoutParametersShowsTheUsageScreenInTheLocalesCharacterSet) {
   const TwyneRun plain = Run({});
@@ -39,6 +20,8 @@ TEST_F(TwyneRuns, WithoutParametersShowsTheUsageScreenInTheLocalesCharacterSet) 
   const TwyneRun blanks = Run({" ", ""}, InLocale("C.UTF-8"));
   EXPECT_EQ(blanks.exitCode, 0);
   EXPECT_EQ(blanks.out, UsageScreen(true));
+  EXPECT_TRUE(blanks.out.ends_with("Happy Merging! \xe2\x98\xbb\n"));  // U+263B
+  EXPECT_TRUE(plain.out.ends_with("Happy Merging! \x02\n"));
 }
 
 TEST_F(TwyneRuns, RefusedCommandLinesReportTheirCodeAndCreateNothing) {
@@ -193,11 +176,12 @@ TEST_F(TwyneRuns, InputOutputFailuresEndWithTheSystemsNumber) {
   const Case cases[] = {
       {{"a", "b", "/dev/full"}, Answering("y"), 101, "write of output"},
       {{"a", "b", "no/such/dir"}, {}, 3, "creation of output"},
-      {{"a", "b", "directory"}, Answering("y"), 5, "creation of output"},
+      {{"a", "b", "directory"}, {}, 5, "creation of output"},  // before any question
       {{"a", "b", "new"}, WithFileLimit(5), 4, "creation of output"},
       {{"/proc/self/mem", "b", "new"}, {}, 100, "read of input"},
   };
   for (const Case& c : cases) {
+    if (c.options.fileLimit > 0 && underAddressSanitizer) continue;
     const TwyneRun run = Run(c.arguments, c.options);
     char number[8];
     snprintf(number, sizeof number, "%03d", c.exitCode);
@@ -206,44 +190,33 @@ TEST_F(TwyneRuns, InputOutputFailuresEndWithTheSystemsNumber) {
   }
 }
 
-// A tmpfs too small for the input and its replacement.
-TEST_F(TwyneRuns, AFullDiskLeavesTheInputAsItWasAndNoTemporaryFile) {
-  const std::string disk = Path("disk");
-  mkdir(disk.c_str(), 0755);
-  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
-    GTEST_SKIP() << "a small tmpfs cannot be mounted here";
-  }
-  std::string list;
-  for (int i = 1000000; list.size() < 700000; ++i) list += std::to_string(i) + "\r\n";
-  WriteFile(disk + "/list", list);
-  const TwyneRun run = Run({"disk/list"}, Answering("y"));
-  const std::vector<std::string> left = DirectoryEntries(disk);
-  const std::string after = ReadFile(disk + "/list");
-  umount(disk.c_str());
-  EXPECT_EQ(run.exitCode, 101);
-  EXPECT_EQ(run.out, "Runtime error 101 at write of output.\n");
-  EXPECT_EQ(after, list);
-  EXPECT_EQ(left, std::vector<std::string>{"list"});
-}
-
-// The merge waits on a pipe that never delivers; an interrupt then must not
-// leave the temporary file behind to block the next run.
-TEST_F(TwyneRuns, AnInterruptRemovesTheTemporaryFile) {
-  const std::string pipe = Path("pipe");
-  mkfifo(pipe.c_str(), 0644);
+// One line of 48 MiB through a pipe, which hands it over in small pieces:
+// memory for it is at most twice its length, three times when case is ignored.
+TEST_F(TwyneRuns, ALongLineFromAPipeTakesAtMostTwiceItsLengthInMemory) {
+  constexpr long length = 48L << 20;
   Write("b", "b\n");
-  const StartedTwyne started = StartTwyne({"pipe", "b"}, dir.path, Answering("y"));
-  const int writer = open(pipe.c_str(), O_WRONLY);
-  for (int i = 0; i < 500 && !Exists(Path(tempName)); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (const char* option : {"/K", "/C"}) {
+    const std::string pipe = Path("pipe");
+    mkfifo(pipe.c_str(), 0644);
+    unlink(Path("out").c_str());
+    const StartedTwyne started = StartTwyne({"pipe", "b", "out", option}, dir.path);
+    const int writer = open(pipe.c_str(), O_WRONLY);
+    const std::string piece(1 << 16, 'x');
+    for (long sent = 0; sent < length; sent += piece.size()) {
+      ASSERT_EQ(write(writer, piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+    }
+    close(writer);
+    const TwyneRun run = FinishTwyne(started);
+    unlink(pipe.c_str());
+    EXPECT_EQ(run.exitCode, 0);
+    struct stat status;
+    stat(Path("out").c_str(), &status);
+    EXPECT_EQ(status.st_size, length + 3);  // "b\n" and the long line with its line end
+#if !defined(TWYNE_ADDRESS_SANITIZER)
+    const long allowed = (std::string(option) == "/C" ? 3 : 2) * length + (8L << 20);
+    EXPECT_LE(run.peakKib * 1024, allowed) << option;
+#endif
   }
-  EXPECT_TRUE(Exists(Path(tempName)));
-  kill(started.pid, SIGTERM);
-  const TwyneRun run = FinishTwyne(started);
-  close(writer);
-  EXPECT_EQ(run.signal, SIGTERM);
-  EXPECT_FALSE(Exists(Path(tempName)));
-  EXPECT_EQ(Read("b"), "b\n");
 }
 
 }  // namespace

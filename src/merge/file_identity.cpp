@@ -1,0 +1,37 @@
+#include "file_identity.h"
+
+#include <fcntl.h>
+
+FileIdentity IdentityOf(const struct stat& status) {
+  FileIdentity identity;
+  identity.exists = true;
+  identity.device = status.st_dev;
+  identity.inode = status.st_ino;
+  identity.mode = status.st_mode;
+  identity.size = status.st_size;
+  identity.modified = status.st_mtim;
+  return identity;
+}
+
+FileIdentity IdentityOfOpenFile(int fd) {
+  struct stat status;
+  if (fd < 0 || fstat(fd, &status) != 0) return {};
+  return IdentityOf(status);
+}
+
+FileIdentity IdentityOfEntry(int dirFd, const char* name, bool followLinks) {
+  struct stat status;
+  if (fstatat(dirFd, name, &status, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return {};
+  return IdentityOf(status);
+}
+
+bool SameFile(const FileIdentity& a, const FileIdentity& b) {
+  return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
+}
+
+bool Unchanged(const FileIdentity& before, const FileIdentity& now) {
+  if (!before.exists || !now.exists) return before.exists == now.exists;
+  return SameFile(before, now) && before.size == now.size &&
+         before.modified.tv_sec == now.modified.tv_sec &&
+         before.modified.tv_nsec == now.modified.tv_nsec;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What a file was when the run met it, to tell later whether the name still
+// leads to the same file and whether that file was changed meanwhile.
+
+#include <sys/stat.h>
+
+struct FileIdentity {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  mode_t mode = 0;
+  off_t size = 0;
+  timespec modified{};
+};
+
+FileIdentity IdentityOf(const struct stat& status);
+
+// Of an open file; a file that cannot be looked at does not exist.
+FileIdentity IdentityOfOpenFile(int fd);
+
+// Of the entry name in the directory dirFd; symbolic links followed or not.
+FileIdentity IdentityOfEntry(int dirFd, const char* name, bool followLinks);
+
+// The same file: same device and inode.
+bool SameFile(const FileIdentity& a, const FileIdentity& b);
+
+// The same file with the same size and modification time; or neither exists.
+bool Unchanged(const FileIdentity& before, const FileIdentity& now);
