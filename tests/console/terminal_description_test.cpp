@@ -4,22 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "console/frame_encoder.h"
+#include "screen_with.h"
 
 namespace {
-struct Text {
-  int x, y;
-  std::string_view cp437;
-  std::uint8_t attr = 0x07;
-};
-
-Screen ScreenWith(const std::vector<Text>& texts) {
-  Screen s;
-  s.cursorShape = CursorShape::Hidden;
-  for (const Text& t : texts)
-    for (std::size_t i = 0; i < t.cp437.size(); ++i)
-      CellAt(s, t.x + static_cast<int>(i), t.y) = {static_cast<std::uint8_t>(t.cp437[i]), t.attr};
-  return s;
-}
 
 // The terminal shows a blank screen in grey on black, its cursor hidden at
 // the top left.
