@@ -7,6 +7,8 @@
 #include "console/terminal_device.h"
 
 namespace {
+constexpr std::size_t LongestKept = 4096;
+
 bool Held(const ConsoleOutput& out) { return !out.outputIsTerminal && !out.inQuestion; }
 
 void Write(ConsoleOutput& out, std::string_view bytes) {
@@ -22,7 +24,10 @@ void WriteConsoleText(ConsoleOutput& out, std::string_view cp437Text, bool brigh
     return;
   }
   const std::string text = ConsoleBytes(cp437Text, out.glyphs);
-  Write(out, bright && !out.bright.empty() ? out.bright + text + out.plain : text);
+  const std::string bytes = bright && !out.bright.empty() ? out.bright + text + out.plain : text;
+  Write(out, bytes);
+  out.shownSinceErase += bytes;
+  if (out.shownSinceErase.size() > LongestKept) out.shownSinceErase.erase(0, out.shownSinceErase.size() - LongestKept);
 }
 
 // Lines never written are simply dropped.
@@ -32,6 +37,7 @@ void EraseConsoleLines(ConsoleOutput& out, int lines) {
   for (int i = 1; i < lines; ++i) erase += out.up + out.clearToLineEnd;
   Write(out, erase);
   out.inQuestion = false;
+  out.shownSinceErase.clear();
 }
 
 // Only a question clears the rest of its line.
@@ -43,7 +49,9 @@ void ClearConsoleLineEnd(ConsoleOutput& out) {
 void StartQuestion(ConsoleOutput& out) {
   if (!Held(out)) return;
   out.inQuestion = true;
-  Write(out, ConsoleBytes(out.heldText, out.glyphs));
+  const std::string bytes = ConsoleBytes(out.heldText, out.glyphs);
+  Write(out, bytes);
+  out.shownSinceErase += bytes;
   out.heldText.clear();
 }
 
@@ -53,4 +61,9 @@ void WriteHeldText(ConsoleOutput& out) {
   std::fflush(stdout);
   WriteAll(STDOUT_FILENO, ConsoleBytes(out.heldText, out.glyphs));
   out.heldText.clear();
+}
+
+void ShowQuestionAgain(ConsoleOutput& out) {
+  if (Held(out) || out.shownSinceErase.empty()) return;
+  Write(out, out.lineStart + out.clearToLineEnd + out.shownSinceErase);
 }

@@ -20,6 +20,10 @@ struct ConsoleOutput {
   std::string heldText;     // code page 437, not yet written
   bool inQuestion = false;  // text goes to the terminal until the question's lines are erased
   bool terminalGone = false;
+  // The bytes shown since the last erase: a question's lines, shown again
+  // when the program is continued after a stop, because the shell has
+  // written its own lines below them and the erase counts from the bottom.
+  std::string shownSinceErase;
 };
 
 void WriteConsoleText(ConsoleOutput& out, std::string_view cp437Text, bool bright);
@@ -30,3 +34,6 @@ void ClearConsoleLineEnd(ConsoleOutput& out);
 void StartQuestion(ConsoleOutput& out);
 // The held text to standard output: the full screen starts, or the program ends.
 void WriteHeldText(ConsoleOutput& out);
+// Continued after a stop while a question waits: its lines are shown again on
+// the line the cursor is on.
+void ShowQuestionAgain(ConsoleOutput& out);

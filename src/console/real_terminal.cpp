@@ -116,6 +116,7 @@ void RealTerminalBackEnd::Write(std::string_view bytes) {
 void RealTerminalBackEnd::EnterFullScreen() {
   if (fullScreen) return;
   WriteHeldText(console);
+  console.shownSinceErase.clear();
   SetRawModes(screenFd, InputModes::FullScreen);
   GuardFullScreen(true);
   fullScreen = true;
@@ -183,6 +184,7 @@ void RealTerminalBackEnd::ActOnSignals() {
     RedrawWhole();
   } else if (noted.resumed && questionModes) {
     SetRawModes(screenFd, InputModes::ConsoleQuestion);
+    ShowQuestionAgain(console);
   } else if (noted.resized && fullScreen) {
     RedrawWhole();
   }

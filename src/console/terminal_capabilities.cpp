@@ -1,6 +1,8 @@
 #include "console/terminal_capabilities.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "console/key_decoding.h"
 #include "console/terminal_strings.h"
@@ -98,6 +100,21 @@ void ReadScreenStrings(TerminalCapabilities& caps) {
   caps.boldOn = String("bold");
 }
 
+// tmux (whose default TERM is still "screen"), screen, rxvt and older xterm
+// descriptions do not list bracketed paste although the terminal knows it;
+// without it a paste into the editor would be type-ahead and dropped.
+void AddKnownBracketedPaste(const char* termName, TerminalCapabilities& caps) {
+  if (!termName) termName = std::getenv("TERM");
+  if (!caps.pasteOn.empty() || !termName) return;
+  for (std::string_view family : {"screen", "tmux", "rxvt", "xterm"}) {
+    if (std::string_view(termName).starts_with(family)) {
+      caps.pasteOn = "\x1b[?2004h";
+      caps.pasteOff = "\x1b[?2004l";
+      return;
+    }
+  }
+}
+
 void ComposeTakeAndRestore(TerminalCapabilities& caps) {
   caps.take = caps.enterScreen + caps.keypadOn + caps.marginsOff;
   if (!caps.glyphs.unicode) caps.take += caps.lineDrawingEnable;
@@ -136,6 +153,7 @@ TerminalCapabilities ReadTerminalCapabilities(const char* termName, bool unicode
   caps.repeat = Raw("rep");
   caps.repeatCharacter = !caps.repeat.empty();
   ReadScreenStrings(caps);
+  AddKnownBracketedPaste(termName, caps);
   ReadKeys(caps);
   ComposeTakeAndRestore(caps);
   ReleaseDescription();

@@ -169,6 +169,32 @@ TEST_F(RealTerminal, ASuspendedProgramGivesTheTerminalBackAndRepaintsAllWhenCont
   EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
 }
 
+// Stopped at the question on the user's own screen: when continued, the
+// question is shown again below the shell's lines, and answering it erases
+// only its own line, not the shell's.
+TEST_F(RealTerminal, AQuestionStoppedAndContinuedIsAskedAgainAndErasesOnlyItself) {
+  TmuxSession tmux("exec bash --norc --noprofile -c \"set -m; " + SmokeProgram + "; " +
+                   "echo shell line; read line; fg; echo exit status \\$?; exec sleep 600\"");
+  ASSERT_TRUE(WaitForText(tmux, "Console smoke test"));
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Leave the smoke test?"));
+  const int program = PaneChildPid(tmux);
+  ASSERT_GT(program, 0);
+  kill(program, SIGTSTP);
+  ASSERT_TRUE(WaitForText(tmux, "shell line"));
+  SendKeys(tmux, {"Enter"});
+  std::vector<std::string> rows = SteadyRows(tmux);
+  std::size_t last = rows.size();
+  while (last > 0 && rows[last - 1].find_first_not_of(' ') == std::string::npos) --last;
+  ASSERT_GT(last, 0u);
+  EXPECT_TRUE(rows[last - 1].starts_with("Leave the smoke test? (Y/N)")) << rows[last - 1];
+  SendKeys(tmux, {"y"});
+  ASSERT_TRUE(WaitForText(tmux, "exit status 0"));
+  rows = SteadyRows(tmux);
+  EXPECT_TRUE(Shows(rows, "shell line")) << "the shell's lines stay";
+  EXPECT_TRUE(Shows(rows, "Answer: yes"));
+}
+
 // With no more input every key reads as Escape: the program leaves by its
 // normal path and the question is answered No.
 TEST_F(RealTerminal, TheEndOfTheInputEndsTheProgramAtOnce) {

@@ -3,6 +3,9 @@
 // cost on each.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "console/frame_encoder.h"
 #include "screen_with.h"
 
@@ -72,6 +75,32 @@ TEST(TerminalDescriptions, FramesTakingAndGivingBack) {
     EXPECT_EQ(caps.restore, c.restore) << c.term;
     EXPECT_FALSE(caps.bottomRightScrolls) << c.term;
   }
+}
+
+struct PasteCase {
+  const char* term;
+  const char* pasteOn;
+};
+
+// tmux's default TERM, screen's and rxvt's do not list bracketed paste;
+// the terminals behind them have it. The Linux console and the VT100 do not.
+TEST(TerminalDescriptions, TerminalsThatKnowBracketedPasteGetIt) {
+  const PasteCase cases[] = {
+      {"xterm-256color", "\33[?2004h"}, {"tmux-256color", "\33[?2004h"}, {"screen", "\33[?2004h"},
+      {"screen-256color", "\33[?2004h"}, {"rxvt", "\33[?2004h"}, {"linux", ""}, {"vt100", ""},
+  };
+  const char* term = std::getenv("TERM");
+  const std::string usersTerm = term ? term : "";
+  for (const PasteCase& c : cases) {
+    const TerminalCapabilities caps = ReadTerminalCapabilities(c.term, true);
+    if (!caps.known) continue;
+    EXPECT_EQ(caps.pasteOn, c.pasteOn) << c.term;
+    EXPECT_EQ(caps.pasteOff.empty(), caps.pasteOn.empty()) << c.term;
+    EXPECT_EQ(caps.restore.find(caps.pasteOff) != std::string::npos, true) << c.term;
+    setenv("TERM", c.term, 1);
+    EXPECT_EQ(ReadTerminalCapabilities().pasteOn, c.pasteOn) << "TERM=" << c.term;
+  }
+  if (term) setenv("TERM", usersTerm.c_str(), 1); else unsetenv("TERM");
 }
 
 TEST(TerminalDescriptions, ADumbTerminalCannotPlaceTheCursor) {

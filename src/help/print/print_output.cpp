@@ -27,14 +27,15 @@ PrintTarget TargetOf(const PrintChannel& channel) {
     const int port = channel.outputName[3] - '1';
     if (port >= 0 && port <= 2) return PrinterTarget(port);
   }
-  return {false, channel.outputName};
+  return {false, channel.outputName, false};
 }
 
 // Opened without waiting (a FIFO without a reader fails instead of hanging);
 // writes then wait as usual, as a printer needs.
-bool OpenPath(PrintChannel& channel, const std::string& path, OutputMode mode) {
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (mode == OutputMode::Append ? O_APPEND : O_TRUNC);
-  const int fd = open(path.c_str(), flags, 0666);
+bool OpenPath(PrintChannel& channel, const PrintTarget& target, OutputMode mode) {
+  const int create = target.mustExist ? 0 : O_CREAT;
+  const int flags = O_WRONLY | create | O_CLOEXEC | O_NONBLOCK | (mode == OutputMode::Append ? O_APPEND : O_TRUNC);
+  const int fd = open(target.where.c_str(), flags, 0666);
   if (fd < 0) return false;
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   struct stat st {};
@@ -93,7 +94,7 @@ bool CommandEndedWell(int pid) {
 bool OpenPrintOutput(PrintChannel& channel, OutputMode mode) {
   channel.outputFailed = false;
   const PrintTarget target = TargetOf(channel);
-  if (!target.isCommand) return OpenPath(channel, target.where, mode);
+  if (!target.isCommand) return OpenPath(channel, target, mode);
   if (target.where.empty()) return false;
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;

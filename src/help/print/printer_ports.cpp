@@ -43,9 +43,10 @@ bool CanBeCreated(const std::string& path) {
   return access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
-bool PathReady(const std::string& path) {
+bool PathReady(const PrintTarget& target) {
+  const std::string& path = target.where;
   const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT && CanBeCreated(path);
+  if (fd < 0) return errno == ENOENT && !target.mustExist && CanBeCreated(path);
   int status = 0;
   // Only a parallel-port device answers the status request.
   const bool ready = ioctl(fd, LPGETSTATUS, &status) != 0 || LpStatusReady(status);
@@ -60,12 +61,12 @@ PrintTarget PrinterTarget(int port) {
   if (setting && *setting) return TargetOfSetting(setting);
   std::error_code ignored;
   if (port == 0 && !std::filesystem::exists(PortDevices[0], ignored) && FoundOnPath("lp")) return {true, "lp"};
-  return {false, PortDevices[port]};
+  return {false, PortDevices[port], true};
 }
 
 bool PrinterReady() {
   const PrintTarget target = PrinterTarget(PrinterPort);
-  return target.isCommand ? CommandFound(target.where) : PathReady(target.where);
+  return target.isCommand ? CommandFound(target.where) : PathReady(target);
 }
 
 bool LpStatusReady(int status) {

@@ -11,6 +11,9 @@
 struct PrintTarget {
   bool isCommand = false;
   std::string where;  // the path, or the shell command without its '|'
+  // A port's own device (/dev/lp0...) is never created: with no such device
+  // there is no printer, and a file made in its place would print nowhere.
+  bool mustExist = false;
 };
 
 // The port PrinterReady tests: 0, 1 or 2 for LPT1, LPT2 or LPT3.

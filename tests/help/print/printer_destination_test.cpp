@@ -102,6 +102,19 @@ TEST_F(PrinterDestination, APrinterIsAskedForItsPortThenThePageLength) {
   EXPECT_TRUE(FileText(PathOf("FILE")).starts_with("OVERVIEW\r\n"));
 }
 
+// A port without its device has no printer, even where a file could be made
+// in its place (as root in /dev).
+TEST_F(PrinterDestination, APortWithoutItsDeviceIsNotOnLineAndNothingIsCreated) {
+  if (std::filesystem::exists("/dev/lp2")) GTEST_SKIP() << "this machine has a third parallel port";
+  unsetenv("TWYNEPRO_LPT3");
+  Loop({Key::F6, 'P', '3', '0', Key::Return, ' ', ' ', Key::Down});
+  EXPECT_NE(RowAtKey(5, 13).find(NotOnLine), std::string::npos);
+  EXPECT_NE(RowAtKey(6, 13).find(OutputError), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("/dev/lp2"));
+  std::filesystem::remove("/dev/lp2");
+  EXPECT_EQ(ThePrintChannel.destination, PrintDestination::None);
+}
+
 struct WarningColourCase {
   bool sound;
   std::uint8_t attribute;
@@ -143,9 +156,9 @@ TEST_F(PrinterDestination, EachPortGoesToItsSettingOrItsDevice) {
   const TargetCase cases[] = {
       {0, "|lp -d office", {true, "lp -d office"}},
       {1, "/tmp/printed.txt", {false, "/tmp/printed.txt"}},
-      {2, "", {false, "/dev/lp2"}},
-      {1, nullptr, {false, "/dev/lp1"}},
-      {0, nullptr, {false, "/dev/lp0"}},
+      {2, "", {false, "/dev/lp2", true}},
+      {1, nullptr, {false, "/dev/lp1", true}},
+      {0, nullptr, {false, "/dev/lp0", true}},
   };
   std::ofstream(PathOf("lp")) << "#!/bin/sh\n";
   std::filesystem::permissions(PathOf("lp"), std::filesystem::perms::owner_all);
@@ -155,6 +168,7 @@ TEST_F(PrinterDestination, EachPortGoesToItsSettingOrItsDevice) {
     const PrintTarget target = PrinterTarget(c.port);
     EXPECT_EQ(target.isCommand, c.target.isCommand) << variable;
     EXPECT_EQ(target.where, c.target.where) << variable;
+    EXPECT_EQ(target.mustExist, c.target.mustExist) << variable;
   }
   // With no parallel port, LPT1 is the default CUPS queue.
   unsetenv("TWYNEPRO_LPT1");
