@@ -89,6 +89,7 @@ RealTerminalBackEnd::RealTerminalBackEnd() {
   if (screenFd < 0) Refuse("Cannot start the full screen: there is no terminal to show it on.");
   caps = ReadTerminalCapabilities();
   const std::string type = std::getenv("TERM") ? std::getenv("TERM") : "";
+  if (type.empty()) Refuse("Cannot start the full screen: TERM is not set, so the terminal type is unknown.");
   if (!caps.known) Refuse("Cannot start the full screen: the terminal type \"" + type + "\" is unknown.");
   if (caps.moves.address.empty())
     Refuse("Cannot start the full screen: the terminal type \"" + type + "\" cannot place the cursor.");

@@ -223,12 +223,19 @@ TEST_F(RealTerminal, WithoutUtf8TheBoxesAreDrawnWithTheTerminalsLineDrawingSet) 
     for (char c : row) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "no UTF-8: " << row;
 }
 
-TEST_F(RealTerminal, ATerminalThatCannotPlaceTheCursorIsRefused) {
-  TmuxSession tmux(OnUsersScreen("TERM=dumb"));
-  ASSERT_TRUE(WaitForText(tmux, "exit status"));
-  const std::vector<std::string> rows = SteadyRows(tmux);
-  EXPECT_EQ(rows[1], "Cannot start the full screen: the terminal type \"dumb\" cannot place the cursor.");
-  EXPECT_EQ(rows[2], "exit status 1");
+TEST_F(RealTerminal, AnUnknownTerminalOrOneThatCannotPlaceTheCursorIsRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"TERM=dumb", "Cannot start the full screen: the terminal type \"dumb\" cannot place the cursor."},
+      {"TERM=no-such-terminal", "Cannot start the full screen: the terminal type \"no-such-terminal\" is unknown."},
+      {"env -u TERM", "Cannot start the full screen: TERM is not set, so the terminal type is unknown."},
+  };
+  for (auto [environment, message] : cases) {
+    TmuxSession tmux(OnUsersScreen(environment));
+    ASSERT_TRUE(WaitForText(tmux, "exit status")) << environment;
+    const std::vector<std::string> rows = SteadyRows(tmux);
+    EXPECT_EQ(rows[1], message);
+    EXPECT_EQ(rows[2], "exit status 1") << environment;
+  }
 }
 
 // Without an alternate screen the screen is cleared on leaving: only the
