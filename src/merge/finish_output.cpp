@@ -13,12 +13,6 @@
 
 namespace {
 
-[[noreturn]] void Refuse(MergeRequest& request, int code, const std::string& name) {
-  request.errorCode = code;
-  request.problemFile = name;
-  ReportError(request);
-}
-
 void CloseOutput(int fd) {
   if (close(fd) != 0) RuntimeError(errno, Activity::Writing, "close of output");
 }

@@ -52,3 +52,9 @@ void ReportError(const MergeRequest& request) {
   WriteMessage(ErrorReport(request));
   std::exit(request.errorCode);
 }
+
+void Refuse(MergeRequest& request, int code, const std::string& name) {
+  request.errorCode = code;
+  request.problemFile = name;
+  ReportError(request);
+}

@@ -11,3 +11,6 @@ std::string ErrorReport(const MergeRequest& request);
 // Prints the report, removes a temporary file of this run and exits with
 // request.errorCode.
 [[noreturn]] void ReportError(const MergeRequest& request);
+
+// ReportError with code and the file it names (codes 9-14).
+[[noreturn]] void Refuse(MergeRequest& request, int code, const std::string& name);

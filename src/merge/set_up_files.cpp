@@ -13,12 +13,6 @@
 
 namespace {
 
-[[noreturn]] void Refuse(MergeRequest& request, int code, const std::string& name) {
-  request.errorCode = code;
-  request.problemFile = name;
-  ReportError(request);
-}
-
 bool IsNotFound(int error) {
   return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
 }
