@@ -21,7 +21,7 @@ static_assert(copySlack <= markBlock);
 template <typename T>
 void Resize(std::unique_ptr<T[], FreeBlock>& block, size_t count) {
   void* grown = std::realloc(block.get(), count * sizeof(T));
-  if (grown == nullptr) FatalError(heapOverflow, "allocation of memory");
+  if (grown == nullptr) OutOfMemory();
   static_cast<void>(block.release());
   block.reset(static_cast<T*>(grown));
 }

@@ -8,12 +8,6 @@
 #include "interrupts.h"
 #include "message_output.h"
 
-namespace {
-
-void OnOutOfMemory() { FatalError(heapOverflow, "allocation of memory"); }
-
-}  // namespace
-
 int RuntimeErrorNumber(int error, Activity activity) {
   switch (error) {
     case ENOENT:
@@ -60,4 +54,6 @@ void FatalError(int number, std::string_view place) {
   std::exit(number);
 }
 
-void InstallOutOfMemoryHandler() { std::set_new_handler(OnOutOfMemory); }
+void OutOfMemory() { FatalError(heapOverflow, "allocation of memory"); }
+
+void InstallOutOfMemoryHandler() { std::set_new_handler(OutOfMemory); }

@@ -17,5 +17,7 @@ int RuntimeErrorNumber(int error, Activity activity);
 [[noreturn]] void FatalError(int number, std::string_view place);
 
 // A failed allocation ends the run as FatalError(heapOverflow) instead of
-// with an exception.
+// with an exception: OutOfMemory for the program's own blocks, the handler
+// for operator new.
+[[noreturn]] void OutOfMemory();
 void InstallOutOfMemoryHandler();
