@@ -54,12 +54,12 @@ void OpenInput(MergeRequest& request, MergeFiles& files, int index) {
   files.inputsAsOpened[index] = IdentityOfOpenFile(fd);
 }
 
-// The input the result will replace must be fit for it before the question.
-void CheckReplacedInput(MergeRequest& request, MergeFiles& files, int index) {
-  CheckReplaceable(request, files.givenNames[index], files.inputsAsOpened[index],
-                   request.fileNames[index]);
+// The file the result will replace (an input, or an output that exists) must
+// be fit for it before the question.
+void CheckReplacedFile(MergeRequest& request, MergeFiles& files, int index, const FileIdentity& found) {
+  CheckReplaceable(request, files.givenNames[index], found, request.fileNames[index]);
   files.replacedName = index;
-  files.replacedAsFound = files.inputsAsOpened[index];
+  files.replacedAsFound = found;
   Confirm(files, request.fileNames[index]);
 }
 
@@ -97,10 +97,7 @@ void PrepareNamedOutput(MergeRequest& request, MergeFiles& files) {
   if (SameFile(found, files.inputsAsOpened[0]) || SameFile(found, files.inputsAsOpened[1])) {
     Refuse(request, 9, request.fileNames[2]);
   }
-  CheckReplaceable(request, given, found, request.fileNames[2]);
-  files.replacedName = 2;
-  files.replacedAsFound = found;
-  Confirm(files, request.fileNames[2]);
+  CheckReplacedFile(request, files, 2, found);
 }
 
 // The temporary file is always new: an old one may hold the only copy of an
@@ -177,14 +174,14 @@ MergeFiles SetUpFiles(MergeRequest& request) {
   if (files.input1 < 0) {
     request.errorCode = 1;
   } else if (request.fileNameCount == 1) {
-    CheckReplacedInput(request, files, 0);
+    CheckReplacedFile(request, files, 0, files.inputsAsOpened[0]);
   }
   if (request.fileNameCount >= 2) {
     OpenInput(request, files, 1);
     if (files.input2 < 0) {
       request.errorCode += 2;
     } else if (request.fileNameCount == 2 && request.errorCode == 0) {
-      CheckReplacedInput(request, files, 1);
+      CheckReplacedFile(request, files, 1, files.inputsAsOpened[1]);
     }
   }
   if (request.errorCode != 0) ReportError(request);
