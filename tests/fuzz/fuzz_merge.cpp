@@ -3,7 +3,6 @@
 // one byte of settings, one byte giving the length of list 1 (in units of the
 // rest's size / 256), then the two lists.
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../merge/memory_file.h"
 #include "line_reader.h"
 #include "merge_lists.h"
 
@@ -94,21 +94,6 @@ std::string ReferenceMerge(const List& one, const List& two, const MergeRequest&
   return out;
 }
 
-int MemoryFile(std::string_view contents) {
-  const int fd = memfd_create("fuzz", MFD_CLOEXEC);
-  if (write(fd, contents.data(), contents.size()) != static_cast<ssize_t>(contents.size())) std::abort();
-  lseek(fd, 0, SEEK_SET);
-  return fd;
-}
-
-std::string Contents(int fd) {
-  std::string contents;
-  char block[4096];
-  lseek(fd, 0, SEEK_SET);
-  for (ssize_t got; (got = read(fd, block, sizeof block)) > 0;) contents.append(block, got);
-  return contents;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -135,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fd2 >= 0) state.input2.reader = OpenLineReader(fd2, bufferSize);
     MergeLists(request, state);
     FlushOutput(state.output);
-    merged = Contents(out);
+    merged = MemoryFileContents(out);
   }
   close(fd1);
   if (fd2 >= 0) close(fd2);
