@@ -15,7 +15,6 @@ namespace {
 constexpr int TextColumn = 8;
 constexpr int AdviceRow = 7;
 constexpr int FirstEntryRow = 12;
-constexpr int ColumnHeight = 8;
 constexpr int LabelWidth = 41;  // the left label with its six leading blanks
 constexpr std::string_view RightMarker = "\xAE";
 constexpr std::string_view LeftMarker = "\xAF";
@@ -27,8 +26,8 @@ struct EntryPlace {
 };
 
 EntryPlace PlaceOf(int q) {
-  if (q <= ColumnHeight) return {8, FirstEntryRow - 1 + q};
-  return {43, FirstEntryRow - 1 - ColumnHeight + q};
+  if (q <= EntriesPerColumn) return {8, FirstEntryRow - 1 + q};
+  return {43, FirstEntryRow - 1 - EntriesPerColumn + q};
 }
 
 void DrawSample(const ColourTable& working, int q) {
@@ -64,9 +63,9 @@ void DrawEditorBox(const ColourTable& working) {
   WriteCentred(21, border, bg, ColourEditorBottomBorder);
   int row = AdviceRow;
   for (std::string_view line : ColourEditorAdvice) WriteAt(TextColumn, row++, fg, bg, line);
-  for (int r = 1; r <= ColumnHeight; ++r) {
+  for (int r = 1; r <= EntriesPerColumn; ++r) {
     const std::string left = PadRightText("      " + std::string(ColourEntryLabels[r - 1]), LabelWidth, ' ');
-    const std::string right(ColourEntryLabels[r + ColumnHeight - 1]);
+    const std::string right(ColourEntryLabels[r + EntriesPerColumn - 1]);
     WriteAt(TextColumn, FirstEntryRow - 1 + r, fg, bg, left + right);
   }
   DrawEntries(working);

@@ -1,9 +1,7 @@
 #include "help/colours/colour_entry_keys.h"
 
 namespace {
-constexpr int ColumnHeight = 8;
-
-bool InLeftColumn(int q) { return q <= ColumnHeight; }
+bool InLeftColumn(int q) { return q <= EntriesPerColumn; }
 
 int Wrapped(int q) {
   if (q < 1) return EditableEntries;
@@ -19,10 +17,10 @@ int MoveColourEntry(int q, KeyCode key) {
     // Right reads the rows like lines of text: across, then on to the next row.
     case Key::Right:
       if (q == EditableEntries) return 1;
-      return InLeftColumn(q) ? q + ColumnHeight : q - (ColumnHeight - 1);
+      return InLeftColumn(q) ? q + EntriesPerColumn : q - (EntriesPerColumn - 1);
     case Key::Left:
       if (q == 1) return EditableEntries;
-      return InLeftColumn(q) ? q + (ColumnHeight - 1) : q - ColumnHeight;
+      return InLeftColumn(q) ? q + (EntriesPerColumn - 1) : q - EntriesPerColumn;
     default: return q;
   }
 }

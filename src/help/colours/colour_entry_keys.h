@@ -10,6 +10,8 @@ constexpr int EditableEntries = 16;
 constexpr int FirstBackgroundEntry = 10;
 
 // Entries 1-8 stand in the left column, 9-16 in the right, row by row.
+constexpr int EntriesPerColumn = 8;
+
 // Up, Down, Left and Right give the entry selected next; another key keeps q.
 int MoveColourEntry(int q, KeyCode key);
 

@@ -152,9 +152,8 @@ void PrintVisibleLines(int topic, int firstLine) {
   const LongText& text = LongTextOf(topic);
   PrintChannel& channel = ThePrintChannel;
   OnScreen = false;
-  const bool anotherTopic = topic != channel.lastPrintedTopic;
-  if (!channel.endsWithBlank && anotherTopic && channel.lineCount > 0) PrintLine(0, 0, 0, 0, "");
-  if (anotherTopic) ExtendedTitlePending.fill(true);
+  SeparateFromLastPrintedTopic(topic);
+  if (topic != channel.lastPrintedTopic) ExtendedTitlePending.fill(true);
   bool& titlePending = ExtendedTitlePending[text.titlePendingIndex];
   if (titlePending || firstLine == 1) {
     titlePending = false;

@@ -50,8 +50,7 @@ void WriteLines(const PageText& text, int column, int titleRow) {
 }
 
 void PrintPage(const PageText& text, std::uint8_t topic) {
-  const PrintChannel& channel = ThePrintChannel;
-  if (!channel.endsWithBlank && topic != channel.lastPrintedTopic && channel.lineCount > 0) PrintLine(0, 0, 0, 0, "");
+  SeparateFromLastPrintedTopic(topic);
   std::string title(text.title);
   if (topic == QuickGuideTopic) title = UpperCase(title);
   title = EditorHelpOrQuickGuide(topic) ? " " + title : title + std::string(ContentText::ExtendedTitleSuffix);

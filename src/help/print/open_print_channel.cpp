@@ -1,6 +1,6 @@
 #include "console/console_services.h"
-#include "help/colours/colour_scheme.h"
 #include "help/print/print_channel.h"
+#include "help/print/print_dialog_colours.h"
 #include "help/print/print_output.h"
 #include "help/print/print_set_up.h"
 #include "help/print/print_set_up_texts.h"
@@ -9,17 +9,13 @@
 
 namespace {
 
-int Border() { return TheColourScheme.popUpBoxBorder; }
-int Background() { return TheColourScheme.popUpBoxTextBackground; }
-int TextColour() { return TheColourScheme.popUpBoxTextForeground; }
-
 // The colours a message needs to be seen when the user made the pop-up
 // border and background equal: white, blinking without sound.
 int WarningForeground() { return SoundOn ? 15 : 143; }
 
 bool AskPrinterOrFile() {
   const KeyCode key =
-      MessageBox(14, 12, Border(), Background(), 2, SoundOn, KeysOf("PF"), PrintTexts::PrinterOrFile);
+      MessageBox(14, 12, DialogBorder(), DialogBackground(), 2, SoundOn, KeysOf("PF"), PrintTexts::PrinterOrFile);
   if (key == Key::Escape) return false;
   ThePrintChannel.destination = key == 'P' ? PrintDestination::Printer : PrintDestination::File;
   return true;
@@ -27,11 +23,11 @@ bool AskPrinterOrFile() {
 
 KeyCode AskFormFeed() {
   const int lineCount = ThePrintChannel.lineCount;
-  OpenWindow(13, 9, 67, 16, Border(), Background(), 2);
-  WriteCentred(9, Border(), Background(), PrintTexts::FormFeedTitle);
-  WriteAt(16, 11, TextColour(), Background(), PrintTexts::FormFeedQuestion);
-  WriteAt(16, 13, TextColour(), Background(), PrintTexts::FormFeedChoice);
-  WriteAt(16, 14, TextColour(), Background(),
+  OpenWindow(13, 9, 67, 16, DialogBorder(), DialogBackground(), 2);
+  WriteCentred(9, DialogBorder(), DialogBackground(), PrintTexts::FormFeedTitle);
+  WriteAt(16, 11, DialogText(), DialogBackground(), PrintTexts::FormFeedQuestion);
+  WriteAt(16, 13, DialogText(), DialogBackground(), PrintTexts::FormFeedChoice);
+  WriteAt(16, 14, DialogText(), DialogBackground(),
           std::string(PrintTexts::LastLinePrinted) + NumberText(lineCount) + ".");
   const KeyCode key = GetKey();
   CloseWindow();
@@ -55,7 +51,7 @@ bool OpenPrintChannel() {
       return false;
     }
   }
-  if (channel.destination == PrintDestination::Printer && !CheckPrinterOnLine(Border(), Background())) {
+  if (channel.destination == PrintDestination::Printer && !CheckPrinterOnLine(DialogBorder(), DialogBackground())) {
     AbandonPrintChannel(false);
     return false;
   }
@@ -84,7 +80,8 @@ void ShowOutputError() {
 }
 
 bool AskEjectPage() {
-  return MessageBox(4, 12, Border(), Background(), 2, SoundOn, AnyKeySet(), PrintTexts::EjectPage) != Key::Escape;
+  return MessageBox(4, 12, DialogBorder(), DialogBackground(), 2, SoundOn, AnyKeySet(), PrintTexts::EjectPage) !=
+         Key::Escape;
 }
 
 bool CheckPrinterOnLine(int fg, int bg) {
@@ -108,7 +105,8 @@ bool ConfirmPrint() {
   } else if (channel.lineCount == -1) {
     channel.lineCount = 0;
   } else {
-    key = MessageBox(19, 12, Border(), Background(), 2, SoundOn, AnyKeySet(), PrintTexts::PressAnyKeyToPrint);
+    key = MessageBox(19, 12, DialogBorder(), DialogBackground(), 2, SoundOn, AnyKeySet(),
+                     PrintTexts::PressAnyKeyToPrint);
   }
   if (key == Key::Escape) {
     ClosePrintChannel();

@@ -31,3 +31,6 @@ extern PrintChannel ThePrintChannel;
 extern bool OnScreen;
 
 void PrintLine(int x, int y, int fg, int bg, std::string_view text);
+// An empty line before a topic other than the last one printed, unless the
+// output is empty or already ends with one.
+void SeparateFromLastPrintedTopic(int topic);

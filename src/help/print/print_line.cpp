@@ -39,3 +39,8 @@ void PrintLine(int x, int y, int fg, int bg, std::string_view text) {
   line += "\r\n";
   WritePrintOutput(channel, line);
 }
+
+void SeparateFromLastPrintedTopic(int topic) {
+  const PrintChannel& channel = ThePrintChannel;
+  if (!channel.endsWithBlank && topic != channel.lastPrintedTopic && channel.lineCount > 0) PrintLine(0, 0, 0, 0, "");
+}

@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "console/console_services.h"
-#include "help/colours/colour_scheme.h"
 #include "help/print/print_channel.h"
+#include "help/print/print_dialog_colours.h"
 #include "help/print/print_field.h"
 #include "help/print/print_output.h"
 #include "help/print/print_set_up.h"
@@ -12,18 +12,15 @@
 
 namespace {
 
-int Border() { return TheColourScheme.popUpBoxBorder; }
-int Background() { return TheColourScheme.popUpBoxTextBackground; }
-
 template <std::size_t N>
 void WriteLines(int x, int y, const std::array<std::string_view, N>& lines) {
-  for (std::string_view line : lines) WriteAt(x, y++, TheColourScheme.popUpBoxTextForeground, Background(), line);
+  for (std::string_view line : lines) WriteAt(x, y++, DialogText(), DialogBackground(), line);
 }
 
 bool IsPrinter() { return ThePrintChannel.destination == PrintDestination::Printer; }
 
 KeyCode AskPrinterPort() {
-  OpenWindow(13, 9, 67, 17, Border(), Background(), 2);
+  OpenWindow(13, 9, 67, 17, DialogBorder(), DialogBackground(), 2);
   WriteLines(16, 11, PrintTexts::PortQuestion);
   const KeyCode key = ReadValidKey(KeysOf("123"), false, SoundOn);
   CloseWindow();
@@ -35,18 +32,18 @@ KeyCode AskPrinterPort() {
 }
 
 KeyCode AskPageLength() {
-  OpenWindow(13, 7, 67, 18, Border(), Background(), 2);
-  WriteCentred(7, Border(), Background(), PrintTexts::PageLengthTitle);
+  OpenWindow(13, 7, 67, 18, DialogBorder(), DialogBackground(), 2);
+  WriteCentred(7, DialogBorder(), DialogBackground(), PrintTexts::PageLengthTitle);
   WriteLines(16, 9, PrintTexts::PageLengthQuestion);
   WriteLines(16, 15, PrintTexts::FinalFormFeedNote);
-  if (IsPrinter()) WriteCentred(18, Border(), Background(), PrintTexts::TopOfForm);
+  if (IsPrinter()) WriteCentred(18, DialogBorder(), DialogBackground(), PrintTexts::TopOfForm);
   std::string digits;
   KeyCode key = EditPrintField(62, 64, 13, 3, KeysOf("0123456789"), "", digits);
   CloseWindow();
   if (key != Key::Return) return key;
   if (digits.empty()) {
     ThePrintChannel.linesPerPage = 0;
-    TimedMessageBox(32, 12, Border(), Background(), 2, 1700, SoundOn, PrintTexts::InvalidEntry);
+    TimedMessageBox(32, 12, DialogBorder(), DialogBackground(), 2, 1700, SoundOn, PrintTexts::InvalidEntry);
     return Key::Escape;
   }
   ThePrintChannel.linesPerPage = static_cast<std::int16_t>(std::stoi(digits));
@@ -55,9 +52,10 @@ KeyCode AskPageLength() {
 
 // O, A, N or ESCAPE about an existing file; N counts as ESCAPE.
 KeyCode AskOverwrite(const std::string& name) {
-  WriteCentred(17, Border(), Background(), PrintTexts::FileExistsQuestion);
-  KeyCode key = MessageBox(2, 18, Border(), Background(), 0, SoundOn, KeysOf("OAN"), CentreInWidth(name, 78, ' '));
-  HorizontalLine(15, 66, 17, Border(), Background(), 2);
+  WriteCentred(17, DialogBorder(), DialogBackground(), PrintTexts::FileExistsQuestion);
+  KeyCode key = MessageBox(2, 18, DialogBorder(), DialogBackground(), 0, SoundOn, KeysOf("OAN"),
+                           CentreInWidth(name, 78, ' '));
+  HorizontalLine(15, 66, 17, DialogBorder(), DialogBackground(), 2);
   return key == 'N' ? Key::Escape : key;
 }
 
@@ -65,7 +63,7 @@ KeyCode ReenterFileName(std::string& name) {
   // A full path may be longer than the field's usual 80 characters.
   const int longest = std::min<int>(254, std::max<int>(80, static_cast<int>(name.size())));
   const KeyCode key = EditPrintField(16, 65, 14, longest, AnyKeySet(), PrintTexts::ReenterFileName, name);
-  HorizontalLine(24, 57, 14, Background(), Background(), 0);
+  HorizontalLine(24, 57, 14, DialogBackground(), DialogBackground(), 0);
   return key;
 }
 
@@ -78,8 +76,8 @@ KeyCode AskPrinterPortAndPageLength() {
 
 KeyCode AskOutputFile() {
   PrintChannel& channel = ThePrintChannel;
-  OpenWindow(13, 9, 68, 17, Border(), Background(), 2);
-  WriteCentred(9, Border(), Background(), PrintTexts::FileNameTitle);
+  OpenWindow(13, 9, 68, 17, DialogBorder(), DialogBackground(), 2);
+  WriteCentred(9, DialogBorder(), DialogBackground(), PrintTexts::FileNameTitle);
   WriteLines(16, 11, PrintTexts::FileNameQuestion);
   std::string name = channel.outputName;
   KeyCode key = EditPrintField(16, 65, 15, 78, AnyKeySet(), "", name);

@@ -8,7 +8,7 @@ void PrintTopicBox(const HelpSession& session, int topic) {
   if (!OpenPrintChannel()) return;
   PrintChannel& channel = ThePrintChannel;
   OnScreen = false;
-  if (!channel.endsWithBlank && topic != channel.lastPrintedTopic && channel.lineCount > 0) PrintLine(0, 0, 0, 0, "");
+  SeparateFromLastPrintedTopic(topic);
   ShowTopicSelected(topic);
   ShowBriefDescription(session, topic, session.shownTopic);
   PrintLine(0, 0, 0, 0, "");
