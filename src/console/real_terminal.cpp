@@ -98,10 +98,10 @@ RealTerminalBackEnd::RealTerminalBackEnd() {
   console.outputIsTerminal = SameTerminal(STDOUT_FILENO, screenFd);
   console.glyphs = caps.glyphs;
   console.bright = caps.boldOn;
-  console.plain = caps.resetRendition;
+  console.plain = caps.renditions.reset;
   console.clearToLineEnd = caps.clearToLineEnd;
   console.lineStart = caps.moves.carriageReturn;
-  console.up = caps.up;
+  console.up = caps.moves.up;
   escapeDelay = EscapeDelayFrom(std::getenv("ESCDELAY"));
   for (const KeyString& k : caps.keys)
     if (k.bytes.size() >= 2 && k.bytes[0] == '\x1b') terminalKeys.push_back({k.bytes, k.key});
@@ -127,7 +127,7 @@ void RealTerminalBackEnd::EnterFullScreen() {
 
 void RealTerminalBackEnd::LeaveFullScreen() {
   if (!fullScreen) return;
-  std::string handBack = caps.resetRendition + caps.showCursor;
+  std::string handBack = caps.renditions.reset + caps.showCursor;
   if (shown.style != CursorShape::Default) handBack += CursorStyleSequence(caps, CursorShape::Default);
   handBack += caps.keypadOff + caps.marginsOn + (pasteMode ? caps.pasteOff : "");
   // Without an alternate screen only what follows is left to read.
@@ -161,7 +161,7 @@ void RealTerminalBackEnd::RedrawWhole() {
   tooSmall = known && (size.rows < ScreenHeight || size.columns < ScreenWidth);
   if (tooSmall && !input.onlyEscape) input.typed.clear();
   input.onlyEscape = tooSmall;
-  Write(caps.resetRendition + caps.clearScreen);
+  Write(caps.renditions.reset + caps.clearScreen);
   if (tooSmall) return ShowTooSmallNotice(size);
   Draw();
 }
