@@ -74,6 +74,7 @@ struct RealTerminalBackEnd : Terminal {
   int ColourCount() override { return caps.colours; }
 
   void Write(std::string_view bytes);
+  void TakeTerminal();
   bool Gone() const { return screenGone || console.terminalGone; }
   void Draw();
   void RedrawWhole();
@@ -114,14 +115,18 @@ void RealTerminalBackEnd::Write(std::string_view bytes) {
   if (!WriteAll(screenFd, bytes)) screenGone = true;
 }
 
+void RealTerminalBackEnd::TakeTerminal() {
+  SetRawModes(screenFd, InputModes::FullScreen);
+  Write(caps.take + (pasteMode ? caps.pasteOn : ""));
+}
+
 void RealTerminalBackEnd::EnterFullScreen() {
   if (fullScreen) return;
   WriteHeldText(console);
   console.shownSinceErase.clear();
-  SetRawModes(screenFd, InputModes::FullScreen);
   GuardFullScreen(true);
   fullScreen = true;
-  Write(caps.take + (pasteMode ? caps.pasteOn : ""));
+  TakeTerminal();
   RedrawWhole();
 }
 
@@ -179,8 +184,7 @@ void RealTerminalBackEnd::ShowTooSmallNotice(WindowSize size) {
 void RealTerminalBackEnd::ActOnSignals() {
   const NotedSignals noted = TakeSignals();
   if (noted.resumed && fullScreen) {
-    SetRawModes(screenFd, InputModes::FullScreen);
-    Write(caps.take + (pasteMode ? caps.pasteOn : ""));
+    TakeTerminal();
     shown.style = CursorShape::Default;
     RedrawWhole();
   } else if (noted.resumed && questionModes) {
