@@ -75,6 +75,7 @@ struct RealTerminalBackEnd : Terminal {
 
   void Write(std::string_view bytes);
   void TakeTerminal();
+  void RawForQuestion(bool on);
   bool Gone() const { return screenGone || console.terminalGone; }
   void Draw();
   void RedrawWhole();
@@ -235,16 +236,24 @@ KeyCode RealTerminalBackEnd::NextKey() {
   }
 }
 
+// Keys are read raw off the full screen only while a question waits for one.
+void RealTerminalBackEnd::RawForQuestion(bool on) {
+  if (on) {
+    SetRawModes(screenFd, InputModes::ConsoleQuestion);
+  } else {
+    SetUsersModes(screenFd);
+  }
+  GuardRawInput(on);
+}
+
 KeyCode RealTerminalBackEnd::ReadKey() {
   if (fullScreen) return NextKey();
   StartQuestion(console);
-  SetRawModes(screenFd, InputModes::ConsoleQuestion);
-  GuardRawInput(true);
+  RawForQuestion(true);
   questionModes = true;
   const KeyCode key = NextKey();
   questionModes = false;
-  SetUsersModes(screenFd);
-  GuardRawInput(false);
+  RawForQuestion(false);
   return key;
 }
 
@@ -252,11 +261,9 @@ bool RealTerminalBackEnd::KeyWaiting() {
   if (fullScreen) {
     Fill(0);
   } else {
-    SetRawModes(screenFd, InputModes::ConsoleQuestion);
-    GuardRawInput(true);
+    RawForQuestion(true);
     Fill(0);
-    SetUsersModes(screenFd);
-    GuardRawInput(false);
+    RawForQuestion(false);
   }
   return !input.pasted.empty() || !input.typed.empty() || inputEnded || Gone();
 }
