@@ -82,6 +82,7 @@ struct RealTerminalBackEnd : Terminal {
   void ShowTooSmallNotice(WindowSize size);
   void ActOnSignals();
   void Fill(int timeoutMilliseconds);
+  void ReadMore();
   void ReadAndDecode();
   KeyCode NextKey();
 };
@@ -206,15 +207,19 @@ void RealTerminalBackEnd::Fill(int timeoutMilliseconds) {
   if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) ReadAndDecode();
 }
 
-// The rest of a key sequence may take the escape delay to come.
-void RealTerminalBackEnd::ReadAndDecode() {
+// Reads what the terminal has sent and decodes what of it can be yet.
+void RealTerminalBackEnd::ReadMore() {
   if (ReadSome(keysFd, input.pending) == ReadOutcome::Ended) inputEnded = true;
   DecodeInput(input, terminalKeys, true);
+}
+
+// The rest of a key sequence may take the escape delay to come.
+void RealTerminalBackEnd::ReadAndDecode() {
+  ReadMore();
   while (!input.pending.empty() && !input.inPaste && !inputEnded) {
     pollfd p{keysFd, POLLIN, 0};
     if (poll(&p, 1, escapeDelay) <= 0) break;
-    if (ReadSome(keysFd, input.pending) == ReadOutcome::Ended) inputEnded = true;
-    DecodeInput(input, terminalKeys, true);
+    ReadMore();
   }
   DecodeInput(input, terminalKeys, false);
 }
@@ -271,8 +276,7 @@ bool RealTerminalBackEnd::KeyWaiting() {
 // What has come so far is read first, so that a paste in it is kept whole.
 void RealTerminalBackEnd::FlushKeys() {
   for (pollfd p{keysFd, POLLIN, 0}; !inputEnded && poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;) {
-    if (ReadSome(keysFd, input.pending) == ReadOutcome::Ended) inputEnded = true;
-    DecodeInput(input, terminalKeys, true);
+    ReadMore();
   }
   input.typed.clear();
   if (!input.inPaste) input.pending.clear();
