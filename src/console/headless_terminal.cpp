@@ -17,6 +17,13 @@ void DeliverDueKeys(HeadlessTerminal& t) {
   t.timedKeys.erase(t.timedKeys.begin(), due);
 }
 
+KeyCode TakeFirst(HeadlessTerminal& t, std::deque<QueuedKey>& queue) {
+  const QueuedKey k = queue.front();
+  queue.pop_front();
+  t.lastKeyWasCharacter = k.character;
+  return k.code;
+}
+
 void StartConsoleLine(HeadlessTerminal& t) {
   t.consoleLines.emplace_back();
   t.consoleColumn = 0;
@@ -42,12 +49,7 @@ void HeadlessTerminal::Present(const Screen& screen) {
 // queued at all a real terminal would wait for ever, so the test fails here.
 KeyCode HeadlessTerminal::ReadKey() {
   DeliverDueKeys(*this);
-  if (!pastedKeys.empty()) {
-    const QueuedKey k = pastedKeys.front();
-    pastedKeys.pop_front();
-    lastKeyWasCharacter = k.character;
-    return k.code;
-  }
+  if (!pastedKeys.empty()) return TakeFirst(*this, pastedKeys);
   if (keys.empty() && !timedKeys.empty()) {
     const auto earliest = std::min_element(timedKeys.begin(), timedKeys.end(),
                                            [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -57,10 +59,7 @@ KeyCode HeadlessTerminal::ReadKey() {
   if (keys.empty())
     throw std::runtime_error(
         "HeadlessTerminal: the program read a key but the test queued none (use Type or Press before it)");
-  const QueuedKey k = keys.front();
-  keys.pop_front();
-  lastKeyWasCharacter = k.character;
-  return k.code;
+  return TakeFirst(*this, keys);
 }
 
 bool HeadlessTerminal::LastKeyWasCharacter() { return lastKeyWasCharacter; }

@@ -74,12 +74,15 @@ struct RealTerminalBackEnd : Terminal {
   int ColourCount() override { return caps.colours; }
 
   void Write(std::string_view bytes);
+  void TakeTerminal();
+  void RawForQuestion(bool on);
   bool Gone() const { return screenGone || console.terminalGone; }
   void Draw();
   void RedrawWhole();
   void ShowTooSmallNotice(WindowSize size);
   void ActOnSignals();
   void Fill(int timeoutMilliseconds);
+  void ReadMore();
   void ReadAndDecode();
   KeyCode NextKey();
 };
@@ -98,10 +101,10 @@ RealTerminalBackEnd::RealTerminalBackEnd() {
   console.outputIsTerminal = SameTerminal(STDOUT_FILENO, screenFd);
   console.glyphs = caps.glyphs;
   console.bright = caps.boldOn;
-  console.plain = caps.resetRendition;
+  console.plain = caps.renditions.reset;
   console.clearToLineEnd = caps.clearToLineEnd;
   console.lineStart = caps.moves.carriageReturn;
-  console.up = caps.up;
+  console.up = caps.moves.up;
   escapeDelay = EscapeDelayFrom(std::getenv("ESCDELAY"));
   for (const KeyString& k : caps.keys)
     if (k.bytes.size() >= 2 && k.bytes[0] == '\x1b') terminalKeys.push_back({k.bytes, k.key});
@@ -114,20 +117,24 @@ void RealTerminalBackEnd::Write(std::string_view bytes) {
   if (!WriteAll(screenFd, bytes)) screenGone = true;
 }
 
+void RealTerminalBackEnd::TakeTerminal() {
+  SetRawModes(screenFd, InputModes::FullScreen);
+  Write(caps.take + (pasteMode ? caps.pasteOn : ""));
+}
+
 void RealTerminalBackEnd::EnterFullScreen() {
   if (fullScreen) return;
   WriteHeldText(console);
   console.shownSinceErase.clear();
-  SetRawModes(screenFd, InputModes::FullScreen);
   GuardFullScreen(true);
   fullScreen = true;
-  Write(caps.take + (pasteMode ? caps.pasteOn : ""));
+  TakeTerminal();
   RedrawWhole();
 }
 
 void RealTerminalBackEnd::LeaveFullScreen() {
   if (!fullScreen) return;
-  std::string handBack = caps.resetRendition + caps.showCursor;
+  std::string handBack = caps.renditions.reset + caps.showCursor;
   if (shown.style != CursorShape::Default) handBack += CursorStyleSequence(caps, CursorShape::Default);
   handBack += caps.keypadOff + caps.marginsOn + (pasteMode ? caps.pasteOff : "");
   // Without an alternate screen only what follows is left to read.
@@ -161,7 +168,7 @@ void RealTerminalBackEnd::RedrawWhole() {
   tooSmall = known && (size.rows < ScreenHeight || size.columns < ScreenWidth);
   if (tooSmall && !input.onlyEscape) input.typed.clear();
   input.onlyEscape = tooSmall;
-  Write(caps.resetRendition + caps.clearScreen);
+  Write(caps.renditions.reset + caps.clearScreen);
   if (tooSmall) return ShowTooSmallNotice(size);
   Draw();
 }
@@ -179,8 +186,7 @@ void RealTerminalBackEnd::ShowTooSmallNotice(WindowSize size) {
 void RealTerminalBackEnd::ActOnSignals() {
   const NotedSignals noted = TakeSignals();
   if (noted.resumed && fullScreen) {
-    SetRawModes(screenFd, InputModes::FullScreen);
-    Write(caps.take + (pasteMode ? caps.pasteOn : ""));
+    TakeTerminal();
     shown.style = CursorShape::Default;
     RedrawWhole();
   } else if (noted.resumed && questionModes) {
@@ -201,15 +207,19 @@ void RealTerminalBackEnd::Fill(int timeoutMilliseconds) {
   if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) ReadAndDecode();
 }
 
-// The rest of a key sequence may take the escape delay to come.
-void RealTerminalBackEnd::ReadAndDecode() {
+// Reads what the terminal has sent and decodes what of it can be yet.
+void RealTerminalBackEnd::ReadMore() {
   if (ReadSome(keysFd, input.pending) == ReadOutcome::Ended) inputEnded = true;
   DecodeInput(input, terminalKeys, true);
+}
+
+// The rest of a key sequence may take the escape delay to come.
+void RealTerminalBackEnd::ReadAndDecode() {
+  ReadMore();
   while (!input.pending.empty() && !input.inPaste && !inputEnded) {
     pollfd p{keysFd, POLLIN, 0};
     if (poll(&p, 1, escapeDelay) <= 0) break;
-    if (ReadSome(keysFd, input.pending) == ReadOutcome::Ended) inputEnded = true;
-    DecodeInput(input, terminalKeys, true);
+    ReadMore();
   }
   DecodeInput(input, terminalKeys, false);
 }
@@ -231,16 +241,24 @@ KeyCode RealTerminalBackEnd::NextKey() {
   }
 }
 
+// Keys are read raw off the full screen only while a question waits for one.
+void RealTerminalBackEnd::RawForQuestion(bool on) {
+  if (on) {
+    SetRawModes(screenFd, InputModes::ConsoleQuestion);
+  } else {
+    SetUsersModes(screenFd);
+  }
+  GuardRawInput(on);
+}
+
 KeyCode RealTerminalBackEnd::ReadKey() {
   if (fullScreen) return NextKey();
   StartQuestion(console);
-  SetRawModes(screenFd, InputModes::ConsoleQuestion);
-  GuardRawInput(true);
+  RawForQuestion(true);
   questionModes = true;
   const KeyCode key = NextKey();
   questionModes = false;
-  SetUsersModes(screenFd);
-  GuardRawInput(false);
+  RawForQuestion(false);
   return key;
 }
 
@@ -248,11 +266,9 @@ bool RealTerminalBackEnd::KeyWaiting() {
   if (fullScreen) {
     Fill(0);
   } else {
-    SetRawModes(screenFd, InputModes::ConsoleQuestion);
-    GuardRawInput(true);
+    RawForQuestion(true);
     Fill(0);
-    SetUsersModes(screenFd);
-    GuardRawInput(false);
+    RawForQuestion(false);
   }
   return !input.pasted.empty() || !input.typed.empty() || inputEnded || Gone();
 }
@@ -260,8 +276,7 @@ bool RealTerminalBackEnd::KeyWaiting() {
 // What has come so far is read first, so that a paste in it is kept whole.
 void RealTerminalBackEnd::FlushKeys() {
   for (pollfd p{keysFd, POLLIN, 0}; !inputEnded && poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;) {
-    if (ReadSome(keysFd, input.pending) == ReadOutcome::Ended) inputEnded = true;
-    DecodeInput(input, terminalKeys, true);
+    ReadMore();
   }
   input.typed.clear();
   if (!input.inPaste) input.pending.clear();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "console/cell_look.h"
+
 namespace {
 const std::string& Colour(const std::array<std::string, 16>& codes, int colour) {
   static const std::string none;
@@ -58,11 +60,6 @@ std::string NumberedChange(const Renditions& r, const std::optional<CellStyle>& 
   const std::string changed = Sequence(difference);
   return afresh.size() < changed.size() ? afresh : changed;
 }
-
-bool SameLook(CellStyle a, CellStyle b) {
-  a.blank = b.blank = false;
-  return a == b;
-}
 }  // namespace
 
 Renditions StandardRenditions() {
@@ -76,7 +73,7 @@ Renditions StandardRenditions() {
 
 std::string SgrChange(const Renditions& r, const std::optional<CellStyle>& from, const CellStyle& to) {
   if (r.numbered) return NumberedChange(r, from, to);
-  if (from && SameLook(*from, to)) return {};
+  if (from && Pen(*from) == Pen(to)) return {};
   std::string out = r.reset;
   for (const std::string& s : FromReset(r, to)) out += s;
   return out;

@@ -95,8 +95,6 @@ void ReadScreenStrings(TerminalCapabilities& caps) {
   caps.pasteOff = String("BD");
   caps.bell = String("bel");
   caps.clearToLineEnd = String("el");
-  caps.up = String("cuu1");
-  caps.resetRendition = String("sgr0");
   caps.boldOn = String("bold");
 }
 
@@ -118,7 +116,7 @@ void AddKnownBracketedPaste(const char* termName, TerminalCapabilities& caps) {
 void ComposeTakeAndRestore(TerminalCapabilities& caps) {
   caps.take = caps.enterScreen + caps.keypadOn + caps.marginsOff;
   if (!caps.glyphs.unicode) caps.take += caps.lineDrawingEnable;
-  caps.restore = caps.resetRendition + caps.lineDrawingOff + caps.showCursor + caps.defaultCursor + caps.keypadOff +
+  caps.restore = caps.renditions.reset + caps.lineDrawingOff + caps.showCursor + caps.defaultCursor + caps.keypadOff +
                  caps.marginsOn + caps.pasteOff;
   caps.restore += caps.leaveScreen.empty() ? caps.clearScreen : caps.leaveScreen;
 }

@@ -50,8 +50,8 @@ struct TerminalCapabilities {
   std::string marginsOff, marginsOn;
   std::string pasteOn, pasteOff;
   std::string bell;
-  std::string clearToLineEnd, up;
-  std::string resetRendition, boldOn;
+  std::string clearToLineEnd;
+  std::string boldOn;  // as it stands, even where the renditions are numbered
   std::vector<KeyString> keys;
   // Takes the terminal for the full screen, and puts it back as the user
   // had it: plain rendition, cursor shown in its own style, keypad, margins
