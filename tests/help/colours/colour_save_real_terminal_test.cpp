@@ -14,6 +14,7 @@
 #include "colour_test_files.h"
 #include "help/colours/factory_colours.h"
 #include "tmux_session.h"
+#include "../enter_help.h"
 
 namespace {
 
@@ -174,13 +175,6 @@ bool WaitUntilGone(const TmuxSession& tmux, std::string_view text) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
-}
-
-// Every session opens on the start-up page; a key leads into Help.
-bool EnterHelp(const TmuxSession& tmux) {
-  if (!WaitForText(tmux, "any other key enters Help")) return false;
-  SendKeys(tmux, {"Space"});
-  return WaitForText(tmux, "F10 enters Command");
 }
 
 // The selection bar is the last entry: Up from the first, one step of the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tmux_session.h"
+#include "../enter_help.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ class PagersOnRealTerminal : public ::testing::Test {
 
   // Past the welcome to the Help screen.
   void EnterHelp() {
-    ASSERT_TRUE(WaitForText(tmux, "any other key enters Help"));
-    SendKeys(tmux, {"Space"});
-    ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+    ASSERT_TRUE(::EnterHelp(tmux));
     help = SteadyRows(tmux);
   }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tmux_session.h"
+#include "../enter_help.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ void TypeIntoField(const TmuxSession& tmux, const std::string& text) {
 
 // Past the start-up page into Help, then F10.
 void OpenEditor(const TmuxSession& tmux) {
-  ASSERT_TRUE(WaitForText(tmux, "any other key enters Help"));
-  SendKeys(tmux, {"Space"});
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  ASSERT_TRUE(EnterHelp(tmux));
   SendKeys(tmux, {"F10"});
   ASSERT_TRUE(WaitForText(tmux, "ESCAPE quits without saving, RETURN or F10 saves and exits", 5));
 }
@@ -121,9 +120,7 @@ TEST_F(EditorOnRealTerminal, TypedCharactersShowInTheFieldAndTheQuestion) {
 // description back as it was, and the line lasts to the closing question.
 TEST_F(EditorOnRealTerminal, F10InsideAnExtendedDescriptionAndBack) {
   TmuxSession tmux(OnUsersScreen(Program));
-  ASSERT_TRUE(WaitForText(tmux, "any other key enters Help"));
-  SendKeys(tmux, {"Space"});
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command"));
+  ASSERT_TRUE(EnterHelp(tmux));
   SendKeys(tmux, {"7"});  // Examples & Hints
   SteadyRows(tmux);
   SendKeys(tmux, {"Enter"});

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tmux_session.h"
+#include "../enter_help.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ TEST(PrintOnRealTerminal, F6ThenF5ToANewFileAndTheFinalFormFeed) {
   TempDir dir;
   const std::filesystem::path file = dir.path / "TPHELP.TXT";
   TmuxSession tmux("cd '" + dir.path.string() + "' && " + Program + "; echo \"exit status $?\"; exec sleep 600");
-  ASSERT_TRUE(WaitForText(tmux, "any other key enters Help"));
-  Expect(tmux, "Space", "F10 enters Command");
+  ASSERT_TRUE(EnterHelp(tmux));
 
   Expect(tmux, "F6", "Send output to the Printer or a File? (P/F/ESCAPE)");
   Expect(tmux, "f", "Please enter the number of lines to print on each");

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tmux_session.h"
+#include "../enter_help.h"
 
 namespace {
 
@@ -74,14 +75,6 @@ std::vector<std::string> CaptureLooks(const TmuxSession& tmux) {
     while (row.ends_with(" 40|")) row.resize(row.size() - 4);
   }
   return rows;
-}
-
-// Every session opens on the welcome line and the start-up editor help page;
-// a key leads into Help, whose screen then shows the text.
-bool EnterHelp(const TmuxSession& tmux, std::string_view text = "F10 enters Command") {
-  if (!WaitForText(tmux, "any other key enters Help")) return false;
-  SendKeys(tmux, {"Space"});
-  return WaitForText(tmux, text);
 }
 
 class HelpOnRealTerminal : public ::testing::Test {
