@@ -66,8 +66,8 @@ void FinishEmpty(MergeRequest& request, const MergeFiles& files) {
 bool SyncDirectory(int directory) { return fsync(directory) == 0 || errno == EINVAL; }
 
 int RenameTempFile(const MergeFiles& files, unsigned flags) {
-  const int result = renameat2(files.directory, tempFileName, files.directory, files.replacedEntry.c_str(), flags);
-  return result == 0 ? 0 : errno;
+  const char* entry = files.replacedEntry.c_str();
+  return renameat2(files.directory, tempFileName, files.directory, entry, flags) == 0 ? 0 : errno;
 }
 
 // A name that came or went since the last check is a change like any other.

@@ -157,7 +157,7 @@ void CopyOwnership(const MergeFiles& files) {
     const int from = files.replacedName == 0 ? files.input1 : files.input2;
     const bool known = files.replacedName == 2 ? stat(files.givenNames[2].c_str(), &status) == 0
                                                : fstat(from, &status) == 0;
-    if (!known) RuntimeError(errno, Activity::Reading, "copy of file mode");
+    if (!known) RuntimeError(errno, Activity::Other, "copy of file mode");
     if (fchown(files.output, status.st_uid, status.st_gid) != 0 &&
         fchown(files.output, -1, status.st_gid) != 0) {
       // Only the owner's own groups can be given; the permissions still follow.
@@ -179,7 +179,7 @@ int FileCanBeRead(const std::string& name, bool toBeReplaced) {
     RuntimeError(errno, Activity::Opening, "opening of input");
   }
   struct stat status;
-  if (fstat(fd, &status) != 0) RuntimeError(errno, Activity::Reading, "opening of input");
+  if (fstat(fd, &status) != 0) RuntimeError(errno, Activity::Opening, "opening of input");
   if (S_ISDIR(status.st_mode)) {
     close(fd);
     return -1;

@@ -108,9 +108,12 @@ TEST_F(Faults, AKillAtAnyMomentLeavesTheFileOldOrCompletelyNew) {
 // and the real-time signals among them. The fault signals are left to a
 // sanitizer that has its own handler for them.
 std::vector<int> EndingSignals() {
-  std::vector<int> signals{SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGABRT, SIGUSR1,   SIGUSR2, SIGALRM,
-                           SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR,  SIGSTKFLT, SIGIO, SIGPIPE, SIGRTMIN, SIGRTMAX};
-  if (!underAddressSanitizer) signals.insert(signals.end(), {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS});
+  std::vector<int> signals{SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGABRT, SIGUSR1,
+                           SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR,
+                           SIGSTKFLT, SIGIO, SIGPIPE,   SIGRTMIN, SIGRTMAX};
+  if (!underAddressSanitizer) {
+    signals.insert(signals.end(), {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS});
+  }
   return signals;
 }
 

@@ -32,8 +32,9 @@ TEST_F(TwyneRuns, ATemporaryFileReplacedDuringTheRunIsLeftAlone) {
   };
   const TwyneRun finished = RunStalled({"pipe", "b"}, takeOver, "a\n");
   EXPECT_EQ(finished.exitCode, 12);
-  EXPECT_EQ(finished.err, Question(Path("b")) + "y\n" +
-                              Aborting(Path(tempName), " was moved or replaced during the run; nothing was replaced."));
+  EXPECT_EQ(finished.err,
+            Question(Path("b")) + "y\n" +
+                Aborting(Path(tempName), " was moved or replaced during the run; nothing was replaced."));
   EXPECT_EQ(Read("b"), "b\n");
   EXPECT_EQ(Read(tempName), "another run's result\n");
 
@@ -74,8 +75,9 @@ TEST_F(TwyneRuns, AFileChangedDuringTheRunIsNotReplaced) {
     unlink(Path("out").c_str());
     const TwyneRun run = RunStalled(c.names, [&](pid_t) { c.change(*this); }, "a\n");
     EXPECT_EQ(run.exitCode, 13);
-    EXPECT_TRUE(run.err.ends_with(Aborting(Path(c.changedName), " changed while it was being merged; nothing was replaced.")))
-        << run.err;
+    const std::string report =
+        Aborting(Path(c.changedName), " changed while it was being merged; nothing was replaced.");
+    EXPECT_TRUE(run.err.ends_with(report)) << run.err;
     EXPECT_FALSE(Exists(Path(tempName)));
   }
   EXPECT_EQ(Read("out"), "someone else's\n");
@@ -118,7 +120,8 @@ TEST_F(TwyneRuns, OnlyRegularFilesAreReplacedAndDevicesAreWrittenAsStreams) {
     for (const Names& names : {Names{name}, Names{"a", name}}) {
       const TwyneRun run = Run(names, Answering("y"));
       EXPECT_EQ(run.exitCode, 14) << name;
-      EXPECT_EQ(run.err, Aborting(Path(name), " is not a regular file; nothing was replaced."));  // no question
+      // Refused before the question.
+      EXPECT_EQ(run.err, Aborting(Path(name), " is not a regular file; nothing was replaced."));
       EXPECT_FALSE(IsRegularFile(Path(name)));
     }
   }

@@ -67,7 +67,8 @@ TEST_F(TwyneRuns, ReportsGoToStandardErrorAndOnlyTheListToStandardOutput) {
   };
   const Case cases[] = {
       {{"a", "b", "/dev/stdout"}, 0, "a\nb\n", ""},
-      {{"a", "missing", "/dev/stdout"}, 2, "", "\nAborting - \"" + Path("missing") + "\" not found.\n" + helpLine},
+      {{"a", "missing", "/dev/stdout"}, 2, "",
+       "\nAborting - \"" + Path("missing") + "\" not found.\n" + helpLine},
       {{"a", "b", "/dev/stdout", "/x"}, 8, "", "\nAborting - \"/X\" is not a valid option.\n" + helpLine},
       {{"/proc/self/mem", "b", "/dev/stdout"}, 100, "", "Runtime error 100 at read of input.\n"},
   };
@@ -192,7 +193,9 @@ TEST_F(TwyneRuns, AnExistingTemporaryFileIsNeverReused) {
   Write(tempName, "an earlier result\n");
   const TwyneRun run = Run({"a", "b"}, Answering("y"));
   EXPECT_EQ(run.exitCode, 10);
-  EXPECT_TRUE(run.err.ends_with("\nAborting - \"" + Path(tempName) + "\" already exists; move it away and try again.\n" + helpLine)) << run.err;
+  EXPECT_TRUE(run.err.ends_with("\nAborting - \"" + Path(tempName) +
+                                "\" already exists; move it away and try again.\n" + helpLine))
+      << run.err;
   EXPECT_EQ(Read(tempName), "an earlier result\n");
   EXPECT_EQ(Read("b"), "b\n");
 
@@ -208,7 +211,10 @@ TEST_F(TwyneRuns, DataAfterCtrlZInTheReplacedFileStopsTheReplacement) {
   Write("b", "b\r\n\x1a" "c\r\n");
   const TwyneRun run = Run({"a", "b"}, Answering("y"));
   EXPECT_EQ(run.exitCode, 11);
-  EXPECT_TRUE(run.err.ends_with("\nAborting - \"" + Path("b") + "\" has data after its end-of-file mark (Ctrl-Z); nothing was replaced.\n" + helpLine)) << run.err;
+  EXPECT_TRUE(run.err.ends_with("\nAborting - \"" + Path("b") +
+                                "\" has data after its end-of-file mark (Ctrl-Z); nothing was replaced.\n" +
+                                helpLine))
+      << run.err;
   EXPECT_EQ(Read("b"), "b\r\n\x1a" "c\r\n");
   EXPECT_EQ(DirectoryEntries(dir.path), (std::vector<std::string>{"a", "b"}));
 
