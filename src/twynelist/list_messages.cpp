@@ -16,7 +16,7 @@ constexpr std::array<Placeholder, 6> placeholders{{
     {"\"fs\"", &MessageFill::fs},
     {"\"??\"", &MessageFill::option},
     {"\"n\"", &MessageFill::n},
-    {"tf \"", &MessageFill::tf},
+    {"tf ", &MessageFill::tf},
 }};
 
 }  // namespace
@@ -42,7 +42,7 @@ std::string ListMessage(int code, const MessageFill& fill) {
       if (token.front() == '"') {
         message += '"' + value + '"';
       } else {
-        message += value + " \"";  // tf, followed by the quoted name
+        message += value + ' ';  // tf, the kind of file before its name
       }
       i += token.size();
       filled = true;
