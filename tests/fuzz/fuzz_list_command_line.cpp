@@ -1,11 +1,17 @@
 // The twynelist command-line parser on any argument list (arguments separated
-// by zero bytes): it never crashes, every refusal is a code of the exit-code
-// table that the command line can end with and carries that code's message,
-// and an accepted line keeps within the limits the merge relies on.
+// by zero bytes; what follows a byte 1 is the default configuration file that
+// "/R" reads): it never crashes, every refusal is a code of the exit-code
+// table that the command line can end with and carries a message, and an
+// accepted line keeps within the limits the merge relies on.
+
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,6 +21,19 @@
 #include "list_messages.h"
 
 namespace {
+
+// A folder of its own for the configuration file, removed when the run ends;
+// its name outlives every static object, as the removal runs after them.
+const std::string& ConfigFolder() {
+  static const std::string& folder = *new std::string([] {
+    std::string name = (std::filesystem::temp_directory_path() / "twynelist-fuzz-XXXXXX").string();
+    const char* made = mkdtemp(name.data());
+    if (made == nullptr) std::abort();
+    std::atexit([] { std::filesystem::remove_all(ConfigFolder()); });
+    return std::string(made);
+  }());
+  return folder;
+}
 
 std::vector<std::string> Arguments(const uint8_t* data, size_t size) {
   std::vector<std::string> arguments(1);
@@ -56,12 +75,20 @@ bool WithinLimits(const ListRequest& request) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::vector<std::string> arguments = Arguments(data, size);
+  const uint8_t* split = static_cast<const uint8_t*>(memchr(data, 1, size));
+  const size_t lineSize = split != nullptr ? static_cast<size_t>(split - data) : size;
+  if (split != nullptr) {
+    std::ofstream(ConfigFolder() + "/TWYNE.CFG", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(split + 1), static_cast<std::streamsize>(size - lineSize - 1));
+  } else {
+    std::filesystem::remove(ConfigFolder() + "/TWYNE.CFG");
+  }
+  const std::vector<std::string> arguments = Arguments(data, lineSize);
   std::vector<std::string_view> parameters;
   for (const std::string& a : arguments) {
     if (a.find_first_not_of(" \t") != std::string::npos) parameters.push_back(a);
   }
-  const ListParse parse = ParseListCommandLine(parameters, ListPlaces{"/nonexistent/twynelist-fuzz"});
+  const ListParse parse = ParseListCommandLine(parameters, ListPlaces{ConfigFolder()});
   switch (parse.outcome) {
     case ListOutcome::refused:
       if (!lineCodes.contains(parse.refusal.code) || parse.refusal.text.empty()) std::abort();
