@@ -1,0 +1,90 @@
+// The message of each exit code, with its placeholders as written on the
+// exit-code help page. Codes 71 to 79 carry the whole sentence the run
+// prints, without the page's side notes; the reserved codes say they are.
+
+#include "list_message_table.h"
+
+namespace {
+
+constexpr ListMessageEntry entries[] = {
+    {1, "terminated by user."},
+    {2, "OK:  configuration file \"fs\" written."},
+    {3, "invalid path for tf \"fs\"."},
+    {4, "out of file handles for tf \"fs\"."},
+    {5, "access denied for tf \"fs\"."},
+    {6, "unknown file/system error for tf \"fs\"."},
+    {9, "input file \"fs1\" is empty."},
+    {10, "input file \"fs2\" is empty."},
+    {11, "input file \"fs1\" not found."},
+    {12, "input file \"fs2\" not found."},
+    {13, "input file \"fs1\" not found.\ninput file \"fs2\" not found."},
+    {14, "input file \"fs1\" has nothing to process."},
+    {15, "input file \"fs2\" has nothing to process."},
+    {16, "configuration file \"fs\" not found."},
+    {17, "ERROR:  configuration file \"fs\" not written."},
+    {18, "reserved; never given on Linux, where a file may be named by any path."},
+    {21, "no filename specified."},
+    {22, "only one filename \"fs\" specified for compare."},
+    {23, "cannot use fourth filename \"fs\"."},
+    {24, "cannot use filename \"fs\" more than once."},
+    {25, "\"n\" out of range; number must be from 1 to 255 (80 for right justify)."},
+    {26, "configuration file line exceeds the maximum 254 character length."},
+    {27, "cannot use option \"/R\", \"/W\", or Help in a configuration file."},
+    {28, "cannot use configuration file option \"??\" more than once at a time."},
+    {29, "cannot read and write a configuration file at the same time."},
+    {30, "error in configuration file \"fs\"."},
+    {31, "cannot use delimiter option \"S\" unless \"space\" is a delimiter: /M M"},
+    {32, "cannot use tenth delimiter \"??\"."},
+    {33, "cannot select number of delimiters to use except with first option."},
+    {34, "\"??\" is a duplicate delimiter."},
+    {35, "\"??\" is an invalid Merge Delimiter option."},
+    {36, "cannot use Help option with any other parameter."},
+    {37, "\"??\" is an invalid Help option."},
+    {38, "\"??\" is an invalid Halt on Error option."},
+    {39, "\"??\" is an invalid Verbose option."},
+    {40, "\"??\" is an invalid Trash option."},
+    {41, "Size option selected; enter \"/S1\" to cancel, followed by new option."},
+    {42, "there are no internal lines in 1 line records (\"/S1B\" is invalid)."},
+    {43, "\"??\" is an invalid Size option."},
+    {46, "Begin on Line option \"??\" does not specify file 1 or 2."},
+    {47, "Begin on Line is set for input file 2 only but there is no file 2."},
+    {48, "\"??\" is an invalid Begin on Line option."},
+    {52, "\"??\" is a duplicate merge key field."},
+    {53, "\"??\" is an invalid Field Priority option."},
+    {54, "\"??\" is an invalid TWYNE option."},
+    {55, "\"??\" is a not a TWYNE option."},
+    {56, "cannot use \"/EA-\", \"/EB-\", or \"/EO-\" because of ambiguity.  Enter \"/E-\" "
+         "to enable Halt on Error, followed by a new error option if applicable."},
+    {57, "cannot use \"-\" with Verbose mode \"??\" because of ambiguity.  Enter \"/V-\" "
+         "to cancel a previous Verbose option, followed by a new one if applicable"},
+    {59, "cannot use \"+\" with configuration file option \"/R\" or \"/W\"."},
+    {61, "cannot use \"+/-\" with option \"/M\" except as a delimiter, e.g., /M-M"},
+    {62, "cannot use \"+/-\" with Begin on Line option \"??\"."},
+    {63, "cannot use \"+/-\" with Field Priority option \"??\"."},
+    {64, "cannot use \"+/-\" with Help option \"??\"."},
+    {65, "cannot use \"+/-\" with \"/S\" except to specify \"continue/stop on\"."},
+    {66, "reserved; never given on Linux (the help screens need no memory check)."},
+    {67, "reserved; never given on Linux: the program does not test its own file."},
+    {68, "reserved; never given on Linux (no self-check)."},
+    {69, "reserved; never given on Linux (no self-check)."},
+    {70, "reserved; never given on Linux: the program file is never rewritten."},
+    {71, "empty record; see file \"fs\" for point of error."},
+    {72, "blank record; see file \"fs\" for point of error."},
+    {73, "key (field is missing) error; see file \"fs\" for point of error."},
+    {74, "fld (missing field before key) error; see file \"fs\" for point of error."},
+    {75, "seq (out of sequence record) error; see file \"fs\" for point of error."},
+    {76, "len (input line is too long) error; see file \"fs\" for point of error."},
+    {77, "dat (date field conversion) error; see file \"fs\" for point of error."},
+    {78, "tim (time field conversion) error; see file \"fs\" for point of error."},
+    {79, "pad (key too long from total right justification padding) error; "
+         "see file \"fs\" for point of error."},
+    {80, "FATAL ERROR:  disk full"},
+    {81, "FATAL ERROR:  file not open for output"},
+    {82, "FATAL ERROR:  out of memory"},
+    {83, "reserved; never given on Linux."},
+    {84, "^C abort"},
+};
+
+}  // namespace
+
+std::span<const ListMessageEntry> ListMessageEntries() { return entries; }
