@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "failure_hooks.h"
 #include "interrupts.h"
 #include "message_output.h"
 
@@ -49,6 +50,7 @@ std::string ErrorReport(const MergeRequest& request) {
 
 void ReportError(const MergeRequest& request) {
   RemoveScratchFile();
+  if (MergeFailureHooks.refused) MergeFailureHooks.refused(request);
   WriteMessage(ErrorReport(request));
   std::exit(request.errorCode);
 }
