@@ -54,10 +54,6 @@ void OnFatal(int number, std::string_view place) {
   EndList(number == heapOverflow ? outOfMemory : unknownFileError, {}, place);
 }
 
-MessageFill FileFill(std::string_view tf, std::string_view name) {
-  return {.fs = std::string(name), .tf = std::string(tf)};
-}
-
 std::string_view TypeOfChangedFile(const MergeRequest& request) {
   return request.fileNameCount == 3 && request.problemFile == request.fileNames[2] ? "output file"
                                                                                     : "input file";
@@ -69,10 +65,10 @@ void OnRefused(const MergeRequest& request) {
   const auto& names = request.fileNames;
   const std::string& problem = request.problemFile;
   switch (request.errorCode) {
-    case 1: EndList(11, {.fs1 = names[0]});
-    case 2: EndList(12, {.fs2 = names[1]});
-    case 3: EndList(13, {.fs1 = names[0], .fs2 = names[1]});
-    case 9: EndList(sameFileTwice, {.fs = names[2]});
+    case 1: EndList(11, InputsFill(names[0], names[1]));
+    case 2: EndList(12, InputsFill(names[0], names[1]));
+    case 3: EndList(13, InputsFill(names[0], names[1]));
+    case 9: EndList(sameFileTwice, FileFill("", names[2]));
     case 10:
       EndList(unknownFileError, FileFill("temporary file", problem),
               "it already exists; move it away and try again");
@@ -96,6 +92,26 @@ void OnDeclined() { EndList(terminatedByUser, {}); }
 
 }  // namespace
 
+MessageFill FileFill(std::string_view tf, std::string_view name) {
+  MessageFill fill;
+  fill.fs = name;
+  fill.tf = tf;
+  return fill;
+}
+
+MessageFill InputsFill(std::string_view fs1, std::string_view fs2) {
+  MessageFill fill;
+  fill.fs1 = fs1;
+  fill.fs2 = fs2;
+  return fill;
+}
+
+MessageFill OptionFill(std::string_view option) {
+  MessageFill fill;
+  fill.option = option;
+  return fill;
+}
+
 ListRunFiles& RunFiles() {
   static ListRunFiles files;
   return files;
@@ -115,7 +131,7 @@ void WriteListMessage(std::string_view text) {
 
 void EndList(int code, const MessageFill& fill, std::string_view reason) {
   std::string text = ListMessage(code, fill);
-  if (!reason.empty()) text += " (" + std::string(reason) + ")";
+  if (!reason.empty()) text += "\n" + std::string(reason);
   WriteListMessage(text);
   std::exit(code);
 }

@@ -28,7 +28,7 @@ MergeRequest WholeLineRequest(const ListRequest& list) {
 void RefuseLaterOptions(const ListRequest& request) {
   const std::string option = FirstLaterOption(request);
   if (option.empty()) return;
-  EndList(optionNotYetAvailable, {.option = option},
+  EndList(optionNotYetAvailable, OptionFill(option),
           "this version merges whole lines only; the option comes with the next one");
 }
 
@@ -49,7 +49,7 @@ void CheckInputs(const ListRequest& request) {
     states[i] = CheckInput(request.fileNames[i], files.fullNames[i]);
   }
   files.checking = -1;
-  const MessageFill fill{.fs1 = files.fullNames[0], .fs2 = files.fullNames[1]};
+  const MessageFill fill = InputsFill(files.fullNames[0], files.fullNames[1]);
   const bool missing1 = states[0] == InputState::missing, missing2 = states[1] == InputState::missing;
   if (missing1 && missing2) EndList(13, fill);
   if (missing1) EndList(11, fill);

@@ -62,9 +62,13 @@ void MergeWholeLines(const MergeRequest& request, MergeState& state, WorkIndicat
   SetLineEnd(state.output, OutputLineEnd(state));
   while (state.input1.live && state.input2.live) {
     const int order = CompareKeys(state.input1.key, state.input2.key);
-    // On equal keys file 1's line comes first.
-    const bool first = order == 0 || (order < 0) == request.ascending;
-    Take(merge, first ? state.input1 : state.input2);
+    if (order == 0) {
+      // Equal keys: file 1's line, then file 2's, as a duplicate of it.
+      Take(merge, state.input1);
+      Take(merge, state.input2);
+    } else {
+      Take(merge, (order < 0) == request.ascending ? state.input1 : state.input2);
+    }
   }
   while (state.input1.live) Take(merge, state.input1);
   while (state.input2.live) Take(merge, state.input2);
