@@ -88,6 +88,15 @@ void OnRefused(const MergeRequest& request) {
   EndList(unknownFileError, FileFill("file", problem));
 }
 
+// The result is in place, but the run ends as a file error: twyne's report
+// says what happened.
+void OnReplacedWithWarning(int, const std::string& report) {
+  const size_t start = report.find_first_not_of('\n');
+  std::string reason = start == std::string::npos ? "" : report.substr(start);
+  while (reason.ends_with('\n')) reason.pop_back();
+  EndList(unknownFileError, FileFill("output file", ReplacedName()), reason);
+}
+
 void OnDeclined() { EndList(terminatedByUser, {}); }
 
 }  // namespace
@@ -170,5 +179,6 @@ void InstallListFailureHooks() {
   MergeFailureHooks.refused = OnRefused;
   MergeFailureHooks.systemError = OnSystemError;
   MergeFailureHooks.fatal = OnFatal;
+  MergeFailureHooks.replacedWithWarning = OnReplacedWithWarning;
   MergeFailureHooks.declined = OnDeclined;
 }
