@@ -8,6 +8,7 @@
 #include "failure_hooks.h"
 #include "full_path.h"
 #include "message_output.h"
+#include "work_indicator.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ void WriteListMessage(std::string_view text) {
 }
 
 void EndList(int code, const MessageFill& fill, std::string_view reason) {
+  ClearWorkMark();
   std::string text = ListMessage(code, fill);
   if (!reason.empty()) text += "\n" + std::string(reason);
   WriteListMessage(text);

@@ -80,7 +80,8 @@ int RunListMerge(const ListRequest& request) {
   const MergeFiles files = SetUpFiles(merge);
   HandleCtrlC(request.abortOnCtrlC);
   MergeState state = StartMerge(files.input1, files.input2, files.output);
-  WorkIndicator indicator = StartWorkIndicator(request.workIndicator);
+  WorkIndicator indicator;
+  StartWorkIndicator(indicator, request.workIndicator);
   MergeWholeLines(merge, state, indicator);
   StopWorkIndicator(indicator);
   FinishOutput(merge, files, state);

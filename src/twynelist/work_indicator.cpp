@@ -10,6 +10,9 @@ namespace {
 
 constexpr char marks[] = {'|', '/', '-', '\\'};
 
+// The indicator on the screen now, if any.
+WorkIndicator* shownIndicator = nullptr;
+
 // Save the cursor, draw at row 1 of the last column, put the cursor back: the
 // user's own lines and the cursor stay where they were.
 void DrawInCorner(const WorkIndicator& indicator, char mark) {
@@ -20,17 +23,17 @@ void DrawInCorner(const WorkIndicator& indicator, char mark) {
 
 }  // namespace
 
-WorkIndicator StartWorkIndicator(bool wanted) {
-  WorkIndicator indicator;
+void StartWorkIndicator(WorkIndicator& indicator, bool wanted) {
+  indicator = {};
   winsize size{};
   if (!wanted || !isatty(STDERR_FILENO) || ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0 ||
       size.ws_col == 0) {
-    return indicator;
+    return;
   }
   indicator.shown = true;
   indicator.column = size.ws_col;
+  shownIndicator = &indicator;
   DrawInCorner(indicator, marks[0]);
-  return indicator;
 }
 
 void TurnWorkMark(WorkIndicator& indicator) {
@@ -39,7 +42,12 @@ void TurnWorkMark(WorkIndicator& indicator) {
 }
 
 void StopWorkIndicator(WorkIndicator& indicator) {
+  if (shownIndicator == &indicator) shownIndicator = nullptr;
   if (!indicator.shown) return;
   DrawInCorner(indicator, ' ');
   indicator.shown = false;
+}
+
+void ClearWorkMark() {
+  if (shownIndicator != nullptr) StopWorkIndicator(*shownIndicator);
 }

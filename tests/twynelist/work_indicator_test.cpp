@@ -69,4 +69,17 @@ TEST(WorkIndicatorOnTerminal, TurnsEvery200RecordsAndClearsItsCorner) { RunWithI
 
 TEST(WorkIndicatorOnTerminal, StaysAwayWhenTurnedOff) { RunWithIndicator("/I-", ""); }
 
+// A merge that fails half-way (its output, of several write buffers, over the
+// file size limit) takes its mark away with it.
+TEST(WorkIndicatorOnTerminal, IsClearedWhenTheRunEndsEarly) {
+  ASSERT_TRUE(TmuxInstalled()) << "tmux is needed: run scripts/install-deps";
+  ListDirectory dir;
+  WriteText(dir / "one", Lines(60000));
+  WriteText(dir / "two", Lines(60000));
+  TmuxSession tmux("cd " + dir.path + " && ulimit -f 100 && " + TwynelistProgram() +
+                   " one two out /K; echo \"exit status $?\"; exec sleep 600");
+  ASSERT_TRUE(WaitForText(tmux, "exit status 80"));
+  EXPECT_EQ(TopRow(tmux), "twynelist: FATAL ERROR:  disk full");
+}
+
 }  // namespace
