@@ -31,3 +31,5 @@ void StopWorkIndicator(WorkIndicator& indicator);
 
 // Clears the corner of an indicator still shown, for a run that ends early.
 void ClearWorkMark();
+// The same from a signal handler: one write of bytes made beforehand.
+void ClearWorkMarkInHandler();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -80,6 +81,25 @@ TEST(WorkIndicatorOnTerminal, IsClearedWhenTheRunEndsEarly) {
                    " one two out /K; echo \"exit status $?\"; exec sleep 600");
   ASSERT_TRUE(WaitForText(tmux, "exit status 80"));
   EXPECT_EQ(TopRow(tmux), "twynelist: FATAL ERROR:  disk full");
+}
+
+TEST(WorkIndicatorOnTerminal, IsClearedByCtrlC) {
+  ASSERT_TRUE(TmuxInstalled()) << "tmux is needed: run scripts/install-deps";
+  ListDirectory dir;
+  mkfifo((dir / "one").c_str(), 0600);
+  const int feed = open((dir / "one").c_str(), O_RDWR | O_CLOEXEC);
+  WriteText(dir / "two", "zzz\n");
+  TmuxSession tmux("cd " + dir.path + " && " + TwynelistProgram() +
+                   " one two out; echo \"exit status $?\"; exec sleep 600");
+  const std::string lines = Lines(10);
+  ASSERT_EQ(write(feed, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  ASSERT_TRUE(WaitUntilReading(tmux));
+  EXPECT_EQ(TopRow(tmux), std::string(79, ' ') + "|");
+  kill(PaneChildPid(tmux), SIGINT);
+  ASSERT_TRUE(WaitForText(tmux, "exit status 84"));
+  EXPECT_EQ(TopRow(tmux), "");
+  EXPECT_EQ(CaptureRows(tmux)[1], "twynelist: ^C abort");
+  close(feed);
 }
 
 }  // namespace
