@@ -14,7 +14,7 @@ bool Held(const ConsoleOutput& out) { return !out.outputIsTerminal && !out.inQue
 void Write(ConsoleOutput& out, std::string_view bytes) {
   std::fflush(stdout);
   const int fd = out.outputIsTerminal ? STDOUT_FILENO : out.terminalFd;
-  if (!out.terminalGone && !WriteAll(fd, bytes)) out.terminalGone = true;
+  if (!out.terminalGone && !WriteWhole(fd, bytes)) out.terminalGone = true;
 }
 }  // namespace
 
@@ -59,7 +59,7 @@ void WriteHeldText(ConsoleOutput& out) {
   out.inQuestion = false;
   if (out.heldText.empty()) return;
   std::fflush(stdout);
-  WriteAll(STDOUT_FILENO, ConsoleBytes(out.heldText, out.glyphs));
+  WriteWhole(STDOUT_FILENO, ConsoleBytes(out.heldText, out.glyphs));
   out.heldText.clear();
 }
 

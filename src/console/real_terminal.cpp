@@ -114,7 +114,7 @@ RealTerminalBackEnd::RealTerminalBackEnd() {
 // A terminal that has gone takes nothing more; its keys read as Escape.
 void RealTerminalBackEnd::Write(std::string_view bytes) {
   if (screenGone || bytes.empty()) return;
-  if (!WriteAll(screenFd, bytes)) screenGone = true;
+  if (!WriteWhole(screenFd, bytes)) screenGone = true;
 }
 
 void RealTerminalBackEnd::TakeTerminal() {

@@ -18,7 +18,7 @@ int OpenControllingTerminal() {
   return fd;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteWhole(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n > 0) {

@@ -12,7 +12,7 @@ int OpenControllingTerminal();
 
 // Writes every byte, through short writes and interruptions, waiting while
 // the terminal cannot take more (EAGAIN); false when the terminal has gone.
-bool WriteAll(int fd, std::string_view bytes);
+bool WriteWhole(int fd, std::string_view bytes);
 
 enum class ReadOutcome { Read, Nothing, Ended };
 // Appends what one read gives; Ended at the end of the input or when the

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "failure_hooks.h"
 #include "interrupts.h"
 #include "message_output.h"
 
@@ -72,6 +73,7 @@ std::string OverwriteQuestion(std::string_view fullName) {
 }  // namespace
 
 void ConfirmOverwrite(std::string_view fullName, bool standardInputIsAnInput) {
+  if (!MergeFailureHooks.askBeforeOverwrite) return;
   const std::string question = OverwriteQuestion(fullName);
   char key = 0;
   bool answered;
@@ -82,5 +84,8 @@ void ConfirmOverwrite(std::string_view fullName, bool standardInputIsAnInput) {
   } else {
     answered = AskWithoutTerminal(question, standardInputIsAnInput, key);
   }
-  if (!answered || (key != 'y' && key != 'Y')) std::exit(0);
+  if (!answered || (key != 'y' && key != 'Y')) {
+    if (MergeFailureHooks.declined) MergeFailureHooks.declined();
+    std::exit(0);
+  }
 }

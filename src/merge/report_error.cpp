@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "failure_hooks.h"
 #include "interrupts.h"
 #include "message_output.h"
 
@@ -49,6 +50,7 @@ std::string ErrorReport(const MergeRequest& request) {
 
 void ReportError(const MergeRequest& request) {
   RemoveScratchFile();
+  if (MergeFailureHooks.refused) MergeFailureHooks.refused(request);
   WriteMessage(ErrorReport(request));
   std::exit(request.errorCode);
 }
@@ -64,6 +66,7 @@ std::string KeptChangeReport(const std::string& list, const std::string& kept) {
 }
 
 void ReportAfterReplacement(int code, const std::string& text) {
+  if (MergeFailureHooks.replacedWithWarning) MergeFailureHooks.replacedWithWarning(code, text);
   WriteMessage(text);
   std::exit(code);
 }

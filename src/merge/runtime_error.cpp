@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "failure_hooks.h"
 #include "interrupts.h"
 #include "message_output.h"
 
@@ -43,12 +44,17 @@ int RuntimeErrorNumber(int error, Activity activity) {
 }
 
 void RuntimeError(int error, Activity activity, std::string_view place) {
+  if (MergeFailureHooks.systemError) {
+    RemoveScratchFile();
+    MergeFailureHooks.systemError(error, activity, place);
+  }
   FatalError(RuntimeErrorNumber(error, activity), place);
 }
 
 // Nothing here allocates: memory may be what ran out.
 void FatalError(int number, std::string_view place) {
   RemoveScratchFile();
+  if (MergeFailureHooks.fatal) MergeFailureHooks.fatal(number, place);
   char report[256];
   const int length = std::snprintf(report, sizeof report, "Runtime error %03d at %.*s.\n", number,
                                    static_cast<int>(place.size()), place.data());

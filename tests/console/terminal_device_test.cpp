@@ -21,7 +21,7 @@ TEST(TerminalDevice, WritesCompleteThroughShortWritesAndAFullTerminal) {
     char buffer[1000];
     for (ssize_t n; (n = read(p[0], buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
   });
-  EXPECT_TRUE(WriteAll(p[1], sent));
+  EXPECT_TRUE(WriteWhole(p[1], sent));
   close(p[1]);
   reader.join();
   close(p[0]);
@@ -34,7 +34,7 @@ TEST(TerminalDevice, AWriteToATerminalThatHasGoneFails) {
   ASSERT_EQ(pipe(p), 0);
   close(p[0]);
   const auto previous = std::signal(SIGPIPE, SIG_IGN);
-  EXPECT_FALSE(WriteAll(p[1], "lost"));
+  EXPECT_FALSE(WriteWhole(p[1], "lost"));
   std::signal(SIGPIPE, previous);
   close(p[1]);
 }

@@ -1,0 +1,3 @@
+#include "failure_hooks.h"
+
+FailureHooks MergeFailureHooks;

@@ -1,0 +1,119 @@
+#include "list_process.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "../merge/memory_file.h"
+
+namespace {
+
+[[noreturn]] void Become(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& directory, long fileSizeLimit, int in, int out,
+                         int err) {
+  setsid();  // no controlling terminal: questions go to the standard files
+  dup2(in, STDIN_FILENO);
+  dup2(out, STDOUT_FILENO);
+  dup2(err, STDERR_FILENO);
+  // dup2 onto itself (the test run without standard input) keeps close-on-exec.
+  for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) fcntl(standard, F_SETFD, 0);
+  close_range(3, ~0U, 0);
+  if (chdir(directory.c_str()) != 0) _exit(126);
+  setenv("LC_ALL", "C", 1);
+  if (fileSizeLimit > 0) {
+    const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
+std::string TwynelistProgram() { return TWYNELIST_PROGRAM; }
+
+// Every program is built at the top of the build tree.
+std::string TwyneProgram() {
+  return std::filesystem::path(TWYNELIST_PROGRAM).parent_path() / "twyne";
+}
+
+StartedProgram StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& directory, const std::string& input,
+                            long fileSizeLimit) {
+  StartedProgram started;
+  const int in = MemoryFile(input);
+  started.out = MemoryFile("");
+  started.err = MemoryFile("");
+  started.pid = fork();
+  if (started.pid == 0) Become(program, arguments, directory, fileSizeLimit, in, started.out, started.err);
+  close(in);
+  return started;
+}
+
+ProgramRun FinishProgram(const StartedProgram& started) {
+  ProgramRun run;
+  int status = 0;
+  waitpid(started.pid, &status, 0);
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  run.out = MemoryFileContents(started.out);
+  run.err = MemoryFileContents(started.err);
+  close(started.out);
+  close(started.err);
+  return run;
+}
+
+ProgramRun RunTwynelist(const std::vector<std::string>& arguments, const std::string& directory,
+                        const std::string& input) {
+  return FinishProgram(StartProgram(TwynelistProgram(), arguments, directory, input));
+}
+
+// The first number of /proc/PID/syscall is the call the process is in; 0 is read.
+bool WaitingInRead(pid_t pid) {
+  std::ifstream calls("/proc/" + std::to_string(pid) + "/syscall");
+  std::string number;
+  return calls >> number && number == "0";
+}
+
+ListDirectory::ListDirectory() {
+  char name[] = "/tmp/twynelist-test-XXXXXX";
+  path = mkdtemp(name);
+}
+
+ListDirectory::~ListDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+void WriteText(const std::string& path, const std::string& contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+bool PathExists(const std::string& path) {
+  struct stat status;
+  return lstat(path.c_str(), &status) == 0;
+}
+
+std::vector<std::string> EntriesOf(const std::string& path) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}

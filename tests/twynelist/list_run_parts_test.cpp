@@ -1,0 +1,100 @@
+// The pieces of a run that decide without running: what counts as text in
+// an input, which options this version refuses, the code for a system
+// error, and the words of a line built in Help.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "help_front_door.h"
+#include "input_checks.h"
+#include "later_options.h"
+#include "list_failures.h"
+#include "work_indicator.h"
+
+namespace {
+
+struct TextCase {
+  std::string_view bytes;
+  bool holdsText;
+  bool ended;
+};
+
+const TextCase textCases[] = {
+    {"", false, false},          {"\n\r\n \t", false, false}, {"  x", true, false},
+    {"\x1A" "abc", false, true}, {" \n\x1A", false, true},    {"\x0C", true, false},
+};
+
+TEST(InputCheck, TextIsAnythingButBlanksAndLineEndsBeforeTheEndMark) {
+  for (const TextCase& c : textCases) {
+    bool ended = false;
+    EXPECT_EQ(HoldsText(c.bytes, ended), c.holdsText) << c.bytes;
+    EXPECT_EQ(ended, c.ended) << c.bytes;
+  }
+}
+
+ListRequest WithParameters(std::vector<std::string> parameters) {
+  ListRequest request;
+  request.parameters = std::move(parameters);
+  return request;
+}
+
+TEST(LaterOptions, RefusesWhatThisVersionCannotCarryOut) {
+  EXPECT_EQ(FirstLaterOption(WithParameters({"a", "/m-m", "/NS", "/S1", "/FL", "/E-"})), "");
+
+  ListRequest records = WithParameters({"/s2", "a"});
+  records.recordSize.lines = 2;
+  EXPECT_EQ(FirstLaterOption(records), "/s2");
+
+  ListRequest keys = WithParameters({"/F1", "/F2D", "/FL", "/f3"});
+  keys.keyFields.resize(1);
+  EXPECT_EQ(FirstLaterOption(keys), "/f3") << "the last of them set what stands";
+
+  struct Case {
+    const char* parameter;
+    void (*set)(ListRequest&);
+  } cases[] = {
+      {"/B12", [](ListRequest& r) { r.beginOnLine.file1 = 2; }},
+      {"/1", [](ListRequest& r) { r.file1Compare = true; }},
+      {"/EO", [](ListRequest& r) { r.errors.keepOrder = true; }},
+      {"/L", [](ListRequest& r) { r.log.on = true; }},
+      {"/T", [](ListRequest& r) { r.trash.on = true; }},
+      {"/V1", [](ListRequest& r) { r.verbose.on = true; }},
+  };
+  for (const Case& c : cases) {
+    ListRequest request = WithParameters({"one", c.parameter});
+    c.set(request);
+    EXPECT_EQ(FirstLaterOption(request), c.parameter);
+  }
+}
+
+TEST(ListFailures, SystemErrorsTakeTheTablesCodes) {
+  struct Case {
+    int error;
+    bool writing;
+    int code;
+  } cases[] = {
+      {ENOENT, false, 3}, {ENOTDIR, true, 3},  {EMFILE, false, 4}, {ENFILE, true, 4},
+      {EACCES, false, 5}, {EROFS, true, 5},    {EIO, false, 6},    {EXDEV, false, 6},
+      {ENOSPC, true, 80}, {0, true, 80},       {EFBIG, true, 80},  {EBADF, true, 81},
+      {EIO, true, 6},     {ENOMEM, false, 82},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ListCodeForError(c.error, c.writing), c.code) << c.error << " " << c.writing;
+  }
+}
+
+TEST(HelpFrontDoor, TheBuiltLineSplitsAtBlanks) {
+  EXPECT_EQ(SplitCommandLine("  one  two /K "), (std::vector<std::string>{"one", "two", "/K"}));
+  EXPECT_EQ(SplitCommandLine(" "), std::vector<std::string>{});
+}
+
+TEST(WorkIndicator, ShowsNothingUnlessWantedOnATerminal) {
+  WorkIndicator off;
+  StartWorkIndicator(off, false);
+  EXPECT_FALSE(off.shown);
+  for (int i = 0; i < 1000; ++i) CountRecord(off);
+  EXPECT_EQ(off.step, 0);
+}
+
+}  // namespace
