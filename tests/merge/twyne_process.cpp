@@ -48,6 +48,8 @@ void Limit(int resource, long value) {
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
   dup2(err, STDERR_FILENO);
+  // dup2 onto itself (the tests run with standard input closed) keeps close-on-exec.
+  for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) fcntl(standard, F_SETFD, 0);
   close_range(3, ~0U, 0);  // twyne gets only the three standard files
   if (chdir(directory.c_str()) != 0) _exit(126);
   if (options.inDeletedDirectory && rmdir(directory.c_str()) != 0) _exit(126);
