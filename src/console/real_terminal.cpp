@@ -11,7 +11,7 @@
 
 #include <csignal>
 #include <poll.h>
-#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "console/colour_display.h"
@@ -33,10 +33,10 @@ namespace {
   std::exit(EXIT_FAILURE);
 }
 
-bool SameTerminal(int fd, int terminalFd) {
-  struct stat a {}, b{};
-  return isatty(fd) == 1 && fstat(fd, &a) == 0 && fstat(terminalFd, &b) == 0 && a.st_rdev == b.st_rdev;
-}
+// The terminal opened as /dev/tty is no help here: its device number is
+// /dev/tty's own. A terminal whose session is the program's is the
+// controlling one.
+bool IsControllingTerminal(int fd) { return isatty(fd) == 1 && tcgetsid(fd) == getsid(0); }
 
 struct RealTerminalBackEnd : Terminal {
   TerminalCapabilities caps;
@@ -105,7 +105,7 @@ RealTerminalBackEnd::RealTerminalBackEnd() {
   colourMode = ColourModeFor(caps.colours, ColourDisplayWanted(caps.colours, std::getenv("NO_COLOR")),
                              DirectColourWanted(std::getenv("COLORTERM"), caps.directColour), caps.renditions.numbered);
   console.terminalFd = screenFd;
-  console.outputIsTerminal = SameTerminal(STDOUT_FILENO, screenFd);
+  console.outputIsTerminal = IsControllingTerminal(STDOUT_FILENO);
   console.glyphs = caps.glyphs;
   console.bright = caps.boldOn;
   console.plain = caps.renditions.reset;
