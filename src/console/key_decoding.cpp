@@ -78,8 +78,10 @@ constexpr KeySequence Markers[] = {{PasteStart, Key::None}, {PasteEnd, Key::None
 
 SequenceMatch MatchSequence(std::string_view bytes, std::span<const KeySequence> terminalKeys) {
   SequenceMatch m;
-  Match(m, bytes, KnownKeySequences());
+  // The terminal's own description wins a tie: xterm names its keypad's 7
+  // (ESC O w) as its upper-left key, Home.
   Match(m, bytes, terminalKeys);
+  Match(m, bytes, KnownKeySequences());
   Match(m, bytes, Markers);
   return m;
 }

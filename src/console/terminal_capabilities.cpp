@@ -125,10 +125,10 @@ void AddAltKeyModes(const char* termName, TerminalCapabilities& caps) {
 }
 
 void ComposeTakeAndRestore(TerminalCapabilities& caps) {
-  caps.take = caps.enterScreen + caps.marginsOff + caps.altKeysOn;
+  caps.take = caps.enterScreen + caps.keypadOn + caps.marginsOff + caps.altKeysOn;
   if (!caps.glyphs.unicode) caps.take += caps.lineDrawingEnable;
   caps.restore = caps.renditions.reset + caps.lineDrawingOff + caps.showCursor + caps.defaultCursor +
-                 caps.marginsOn + caps.altKeysOff + caps.pasteOff;
+                 caps.keypadOff + caps.marginsOn + caps.altKeysOff + caps.pasteOff;
   caps.restore += caps.leaveScreen.empty() ? caps.clearScreen : caps.leaveScreen;
 }
 }  // namespace

@@ -58,11 +58,12 @@ struct TerminalCapabilities {
   std::string boldOn;  // as it stands, even where the renditions are numbered
   std::vector<KeyString> keys;
   // Takes the terminal for the full screen, and puts it back as the user
-  // had it: plain rendition, cursor shown in its own style, margins, Alt
-  // keys and paste mode as they were, the alternate screen left (or, without
-  // one, the screen cleared). Written as they stand from a signal handler.
-  // The number pad is left in the mode it is in: in its usual one it sends
-  // its characters and, with NumLock off, the cursor keys, as a PC's does.
+  // had it: plain rendition, cursor shown in its own style, keypad, margins,
+  // Alt keys and paste mode as they were, the alternate screen left (or,
+  // without one, the screen cleared). Written as they stand from a signal
+  // handler. The number pad is in application mode while the program runs:
+  // outside it tmux and screen send its Enter as a line feed, which is
+  // Ctrl-J, a character the editor types.
   std::string take;
   std::string restore;
 };

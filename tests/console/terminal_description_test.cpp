@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "console/frame_encoder.h"
+#include "console/key_decoding.h"
 #include "screen_with.h"
 
 namespace {
@@ -50,29 +52,29 @@ struct DescriptionCase {
 const DescriptionCase DescriptionCases[] = {
     {"xterm-256color", true, ColourMode::Sixteen,
      "\33[5;10H\33[93;44m\u2554\u2550\u2550\n\b\b\b\33[97mx\33[C\33[4 q\33[?12l\33[?25h",
-     "\33[?1049h\33[22;0;0t\33[?7l\33[?1036;1039s\33[?1036;1039h",
-     "\33(B\33[m\33(B\33[?12l\33[?25h\33[2 q\33[?7h\33[?1036;1039r\33[?2004l\33[?1049l\33[23;0;0t"},
+     "\33[?1049h\33[22;0;0t\33[?1h\33=\33[?7l\33[?1036;1039s\33[?1036;1039h",
+     "\33(B\33[m\33(B\33[?12l\33[?25h\33[2 q\33[?1l\33>\33[?7h\33[?1036;1039r\33[?2004l\33[?1049l\33[23;0;0t"},
     {"xterm-256color", true, ColourMode::Palette256,
      "\33[5;10H\33[38;5;227;48;5;19m\u2554\u2550\u2550\n\b\b\b\33[38;5;231mx\33[C\33[4 q\33[?12l\33[?25h",
-     "\33[?1049h\33[22;0;0t\33[?7l\33[?1036;1039s\33[?1036;1039h",
-     "\33(B\33[m\33(B\33[?12l\33[?25h\33[2 q\33[?7h\33[?1036;1039r\33[?2004l\33[?1049l\33[23;0;0t"},
+     "\33[?1049h\33[22;0;0t\33[?1h\33=\33[?7l\33[?1036;1039s\33[?1036;1039h",
+     "\33(B\33[m\33(B\33[?12l\33[?25h\33[2 q\33[?1l\33>\33[?7h\33[?1036;1039r\33[?2004l\33[?1049l\33[23;0;0t"},
     {"xterm-256color", true, ColourMode::TrueColour,
      "\33[5;10H\33[38;2;255;255;85;48;2;0;0;170m\u2554\u2550\u2550\n\b\b\b\33[38;2;255;255;255mx\33[C\33[4 q"
      "\33[?12l\33[?25h",
-     "\33[?1049h\33[22;0;0t\33[?7l\33[?1036;1039s\33[?1036;1039h",
-     "\33(B\33[m\33(B\33[?12l\33[?25h\33[2 q\33[?7h\33[?1036;1039r\33[?2004l\33[?1049l\33[23;0;0t"},
+     "\33[?1049h\33[22;0;0t\33[?1h\33=\33[?7l\33[?1036;1039s\33[?1036;1039h",
+     "\33(B\33[m\33(B\33[?12l\33[?25h\33[2 q\33[?1l\33>\33[?7h\33[?1036;1039r\33[?2004l\33[?1049l\33[23;0;0t"},
     {"tmux-256color", true, ColourMode::Sixteen,
      "\33[5;10H\33[93;44m\u2554\u2550\u2550\n\b\b\b\33[97mx\33[C\33[4 q\33[34h\33[?25h",
-     "\33[?1049h",
-     "\33[m\17\17\33[34h\33[?25h\33[2 q\33[?2004l\33[?1049l"},
+     "\33[?1049h\33[?1h\33=",
+     "\33[m\17\17\33[34h\33[?25h\33[2 q\33[?1l\33>\33[?2004l\33[?1049l"},
     {"linux", false, ColourMode::Eight,
      "\33[5;10H\33[1;33;44m\16lqq\n\b\b\b\33[37m\17x\33[C\33[?25h\33[?0c",
      "\33[?7l\33)0",
      "\33[m\17\17\33[?25h\33[?0c\33[?7h\33[H\33[J"},
     {"vt100", false, ColourMode::None,
      "\33[5;10H\33[1;7m\16lqq\n\b\b\b\17x\33[C",
-     "\33[?7l\33(B\33)0",
-     "\33[m\17\17\33[?7h\33[H\33[J"},
+     "\33[?1h\33=\33[?7l\33(B\33)0",
+     "\33[m\17\17\33[?1l\33>\33[?7h\33[H\33[J"},
 };
 
 TEST(TerminalDescriptions, FramesTakingAndGivingBack) {
@@ -129,14 +131,19 @@ TEST(TerminalDescriptions, XtermAndItsKinSendAltKeysWithEscape) {
   }
 }
 
-// The number pad is left in its usual mode, where it sends what its keys
-// show, so that nothing switches it to application mode.
-TEST(TerminalDescriptions, TheNumberPadIsLeftAsItIs) {
-  for (const char* term : {"xterm-256color", "tmux-256color", "vt100", "rxvt"}) {
-    const TerminalCapabilities caps = ReadTerminalCapabilities(term, true);
-    if (!caps.known || caps.keypadOn.empty()) continue;
-    EXPECT_EQ(caps.take.find(caps.keypadOn), std::string::npos) << term;
-  }
+// xterm's description names its keypad's 7, 9, 1 and 3 (in application
+// mode) as Home, PgUp, End and PgDn, and they stay those keys there; without
+// such a description the keypad's keys type their digits.
+TEST(TerminalDescriptions, TheKeypadKeysADescriptionNamesKeepTheirNames) {
+  const TerminalCapabilities xterm = ReadTerminalCapabilities("xterm-256color", true);
+  ASSERT_TRUE(xterm.known);
+  std::vector<KeySequence> keys;
+  for (const KeyString& k : xterm.keys) keys.push_back({k.bytes, k.key});
+  const std::pair<const char*, int> cases[] = {{"\33Ow", Key::Home}, {"\33Oy", Key::PgUp}, {"\33Oq", Key::End},
+                                               {"\33Os", Key::PgDn}, {"\33Ox", '8'},       {"\33OM", Key::Return},
+                                               {"\33Oo", '/'}};
+  for (auto [bytes, key] : cases) EXPECT_EQ(DecodeKeyBytes(bytes, true, keys).key, key) << bytes + 1;
+  EXPECT_EQ(DecodeKeyBytes("\33Ow", true).key, '7') << "no description";
 }
 
 TEST(TerminalDescriptions, ADumbTerminalCannotPlaceTheCursor) {
