@@ -119,7 +119,11 @@ Utf8Character ReadUtf8(std::string_view bytes) {
 
 Utf8Character ReadCharacter(std::string_view bytes, const ByteCharacters* charset) {
   if (!charset) return ReadUtf8(bytes);
-  const char32_t value = (*charset)[static_cast<unsigned char>(bytes[0])];
+  if (charset->utf8Too) {
+    const Utf8Character c = ReadUtf8(bytes);
+    if (c.valid && c.length >= 2) return c;
+  }
+  const char32_t value = charset->of[static_cast<unsigned char>(bytes[0])];
   return {value, 1, value != 0 || bytes[0] == '\0'};
 }
 

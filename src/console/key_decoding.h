@@ -48,7 +48,12 @@ std::optional<KeyCode> AltKeyOfMetaCharacter(char32_t typed);
 
 // The character each byte stands for in a single-byte locale (Latin-1, the
 // C locale, ...); 0 for a byte that gives none. Without one, bytes are UTF-8.
-using ByteCharacters = std::array<char32_t, 256>;
+struct ByteCharacters {
+  std::array<char32_t, 256> of{};
+  // The locale names no character above 127 (the C locale): a UTF-8
+  // terminal used with it still sends its characters whole in UTF-8.
+  bool utf8Too = false;
+};
 
 struct DecodedKey {
   // A bracketed paste starts (ESC [ 200 ~) or ends (ESC [ 201 ~).

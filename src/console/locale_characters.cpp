@@ -15,13 +15,15 @@ long LocaleCharacter(int byte) {
 
 ByteCharacters ByteCharactersFrom(long (*byteToCharacter)(int byte)) {
   ByteCharacters characters{};
+  characters.utf8Too = true;
   for (int byte = 0; byte < 256; ++byte) {
     const long c = byteToCharacter(byte);
-    characters[byte] = c >= 0 ? static_cast<char32_t>(c) : static_cast<char32_t>(byte);
+    characters.of[byte] = c >= 0 ? static_cast<char32_t>(c) : static_cast<char32_t>(byte);
+    if (byte >= 0x80 && c >= 0) characters.utf8Too = false;
   }
   // Control bytes are keys, not characters to translate.
-  for (int byte = 0; byte < ControlEnd; ++byte) characters[byte] = static_cast<char32_t>(byte);
-  characters[0x7F] = 0x7F;
+  for (int byte = 0; byte < ControlEnd; ++byte) characters.of[byte] = static_cast<char32_t>(byte);
+  characters.of[0x7F] = 0x7F;
   return characters;
 }
 

@@ -4,7 +4,8 @@
 
 // The characters of a single-byte locale's bytes, made once; null in a UTF-8
 // locale. A byte the C library gives no character for is taken as Latin-1,
-// which is what xterm and its kin send in the C locale.
+// which is what xterm and its kin send in the C locale; a locale with no
+// character above 127 also reads whole UTF-8 characters.
 const ByteCharacters* LocaleByteCharacters();
 
 // The same for a locale's single-byte reading (the C library's btowc), for

@@ -201,7 +201,8 @@ TEST(KeyDecoding, PastedBytes) {
 }
 
 // In a single-byte locale a typed byte is the locale's character: é and ö
-// from a Latin-1 or C-locale xterm come as E9 and F6.
+// from a Latin-1 or C-locale xterm come as E9 and F6. ('none' is the C
+// locale, which names no character above 127.)
 TEST(KeyDecoding, BytesOfASingleByteLocale) {
   const ByteCharacters latin1 = ByteCharactersFrom([](int byte) -> long { return byte; });
   const ByteCharacters latin9 = ByteCharactersFrom([](int byte) -> long { return byte == 0xA4 ? 0x20AC : byte; });
@@ -215,6 +216,9 @@ TEST(KeyDecoding, BytesOfASingleByteLocale) {
       {"\xe9", &latin1, 130, 1}, {"\xf6", &latin1, 148, 1}, {"\xa3", &latin1, 156, 1}, {"\xe9", &none, 130, 1},
       {"\xa4", &latin9, 0, 1},   {"\xa3", &latin9, 156, 1}, {"a", &latin1, 'a', 1},    {"\x7f", &latin1, 8, 1},
       {"\x1b\xe9", &latin1, -1, 2}, {"\x1bx", &latin1, Key::AltX, 2},
+      // With the C locale a UTF-8 terminal's characters are read whole; in
+      // Latin-1 the same bytes are two characters.
+      {"\xc3\xa9", &none, 130, 2}, {"\xc3\xa9", &latin1, 0, 1}, {"\xc3", &none, 0, 1},
   };
   for (const auto& c : cases) {
     const DecodedKey d = DecodeKeyBytes(c.bytes, true, {}, c.charset);
@@ -237,8 +241,9 @@ TEST(KeyDecoding, TheCLocaleReadsLatin1) {
   setenv("LC_ALL", "C", 1);
   const ByteCharacters* charset = LocaleByteCharacters();
   ASSERT_NE(charset, nullptr);
-  EXPECT_EQ((*charset)[0xE9], U'\u00E9');
-  EXPECT_EQ((*charset)['a'], U'a');
+  EXPECT_EQ(charset->of[0xE9], U'\u00E9');
+  EXPECT_EQ(charset->of['a'], U'a');
+  EXPECT_TRUE(charset->utf8Too);
   setenv("LC_ALL", "C.UTF-8", 1);
   EXPECT_EQ(LocaleByteCharacters(), nullptr);
   if (before) setenv("LC_ALL", saved.c_str(), 1); else unsetenv("LC_ALL");
