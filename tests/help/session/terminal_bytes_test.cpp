@@ -139,6 +139,33 @@ TEST(TerminalBytes, AMoveSendsOnlyWhatChanged) {
   }
 }
 
+// xterm is asked for Alt keys sent with ESC, its own setting saved first
+// and put back on every way out: leaving, a stop (Ctrl-Z; the program in
+// its own session is not stopped, but gives the terminal back and takes it
+// again all the same) and a signal.
+TEST(TerminalBytes, XtermsAltKeySettingIsSavedAndPutBack) {
+  constexpr std::string_view AskAndSave = "\x1b[?1036;1039s\x1b[?1036;1039h";
+  constexpr std::string_view PutBack = "\x1b[?1036;1039r";
+  const struct {
+    const char* wayOut;
+    const char* keys;
+    int signal;
+  } cases[] = {{"Escape", "\x1b", 0}, {"Ctrl-Z", "\x1a", 0}, {"SIGTERM", "", SIGTERM}, {"SIGHUP", "", SIGHUP}};
+  for (const auto& c : cases) {
+    ProgramInPty program;
+    ASSERT_GT(program.pid, 0);
+    const std::string start = program.AnswerWith("any other key enters Help");
+    EXPECT_NE(start.find(AskAndSave), std::string::npos) << c.wayOut;
+    ASSERT_NE(program.Press(" ").find("TWYNELIST Professional v3.00"), std::string::npos);
+    const std::string after = c.signal ? (kill(program.pid, c.signal), program.Answer()) : program.Press(c.keys);
+    const std::size_t putBack = after.find(PutBack);
+    EXPECT_NE(putBack, std::string::npos) << c.wayOut;
+    if (std::string_view(c.wayOut) == "Ctrl-Z") {
+      EXPECT_NE(after.find(AskAndSave, putBack), std::string::npos) << "taken again when continued";
+    }
+  }
+}
+
 // Paging the exit codes rewrites the text rows that changed, the page digit
 // and the markers, in one frame.
 TEST(TerminalBytes, PagingALongTextSendsOnlyTheChangedRows) {
