@@ -56,7 +56,8 @@ const StyleCase StyleCases[] = {
     {0x1F, ColourMode::Palette256, {.foreground = 231, .background = 19}},  // white on blue
     {0x17, ColourMode::Palette256, {.foreground = 248, .background = 19}},  // light grey on blue
     {0x1E, ColourMode::TrueColour, {.foreground = DirectColour + 0xFFFF55, .background = DirectColour + 0x0000AA}},
-    {0xE6, ColourMode::TrueColour, {.foreground = DirectColour + 0xAA5500, .background = DirectColour + 0xAA5500, .blink = true}},
+    {0xE6, ColourMode::TrueColour,
+     {.foreground = DirectColour + 0xAA5500, .background = DirectColour + 0xAA5500, .blink = true}},
     {0x07, ColourMode::None, {}},
     {0x0F, ColourMode::None, {.bold = true}},
     {0x08, ColourMode::None, {.dim = true}},
