@@ -108,7 +108,9 @@ struct ReadOnlyFolders {
   }
   // Undone before the temporary folder is removed.
   ~ReadOnlyFolders() {
-    if (madeImmutable) (void)std::system(("chattr -i" + Joined() + " 2>/dev/null").c_str());
+    if (madeImmutable) {
+      [[maybe_unused]] const int undone = std::system(("chattr -i" + Joined() + " 2>/dev/null").c_str());
+    }
     if (permissionsChanged)
       for (const fs::path& f : folders) fs::permissions(f, fs::perms::owner_all);
   }
