@@ -113,7 +113,8 @@ TEST_F(DebianPackage, DescriptionIsASummaryAndParagraphsAsDebianWritesThem) {
             " or descending, in one pass and constant memory.\n"
             " .\n"
             " twynepro is a full-screen, keyboard-driven reference for the professional\n"
-            " edition's merge command.\n");
+            " edition's merge command; twynelist is that merge engine, with the\n"
+            " reference as its front door.\n");
   EXPECT_EQ(Field("Maintainer"), "The twyne developers <twyne@localhost>\n");
   EXPECT_EQ(control.find("Homepage:"), std::string::npos) << "no homepage is set";
 }
