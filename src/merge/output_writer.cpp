@@ -7,6 +7,7 @@
 
 #include "block_copy.h"
 #include "runtime_error.h"
+#include "write_all.h"
 
 namespace {
 
@@ -14,15 +15,30 @@ std::unique_ptr<char[]> NewBuffer(size_t capacity) {
   return std::make_unique_for_overwrite<char[]>(capacity + copySlack);
 }
 
-// The full buffer goes to the writing thread; the merge goes on in the other.
-void HandOver(OutputWriter& w) {
-  if (!w.behind) {
-    w.behind = std::make_unique<WriteBehind>();
-    StartWriteBehind(*w.behind, w.fd);
-    w.spare = NewBuffer(w.capacity);
-  } else {
-    WaitForWriteBehind(*w.behind);
+void WriteNow(OutputWriter& w) {
+  const int error = WriteAllBytes(w.fd, w.buffer.get(), w.used);
+  if (error >= 0) RuntimeError(error, Activity::Writing, "write of output");
+  w.used = 0;
+}
+
+// The writing thread starts with the first full buffer, so that short lists
+// never start one.
+void StartBehind(OutputWriter& w) {
+  w.behind = std::make_unique<WriteBehind>();
+  if (!StartWriteBehind(*w.behind, w.fd)) {
+    w.behind.reset();
+    w.alone = true;
+    return;
   }
+  w.spare = NewBuffer(w.capacity);
+}
+
+// The full buffer goes to the writing thread; the merge goes on in the other.
+// Without one, the merge writes the buffer itself.
+void HandOver(OutputWriter& w) {
+  if (!w.behind && !w.alone) StartBehind(w);
+  if (w.alone) return WriteNow(w);
+  WaitForWriteBehind(*w.behind);
   std::swap(w.buffer, w.spare);
   WriteBehindAsync(*w.behind, w.spare.get(), w.used);
   w.used = 0;
@@ -69,7 +85,5 @@ void WriteLine(OutputWriter& w, std::string_view line) {
 
 void FlushOutput(OutputWriter& w) {
   if (w.behind) WaitForWriteBehind(*w.behind);
-  const int error = WriteAllBytes(w.fd, w.buffer.get(), w.used);
-  if (error >= 0) RuntimeError(error, Activity::Writing, "write of output");
-  w.used = 0;
+  WriteNow(w);
 }

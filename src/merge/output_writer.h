@@ -1,6 +1,7 @@
 #pragma once
 // Writes the merged list through two large buffers: while one is written by
-// a thread of its own, the merge fills the other.
+// a thread of its own, the merge fills the other. Where the system will not
+// start the thread, one buffer serves and the merge writes it itself.
 
 #include <cstddef>
 #include <memory>
@@ -13,6 +14,7 @@ struct OutputWriter {
   std::unique_ptr<char[]> buffer;  // being filled
   std::unique_ptr<char[]> spare;   // being written, once the first one is full
   std::unique_ptr<WriteBehind> behind;  // started for lists of more than one buffer
+  bool alone = false;  // no thread could be started: the merge writes for itself
   size_t capacity = 0;
   size_t used = 0;
   char lineEnd[2] = {'\r', '\n'};
