@@ -38,7 +38,7 @@ struct LineReader {
   LineEnd firstLineEnd = LineEnd::None;
 };
 
-constexpr size_t readBufferSize = 64 * 1024;
+constexpr size_t readBufferSize = 256 * 1024;
 
 LineReader OpenLineReader(int fd, size_t bufferSize = readBufferSize);
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "block_copy.h"
 #include "runtime_error.h"
 #include "write_all.h"
 
@@ -69,16 +68,7 @@ void SetLineEnd(OutputWriter& w, std::string_view lineEnd) {
   w.lineEndSize = lineEnd.size();
 }
 
-// Both copies may write past the line's end, into the spare bytes of the
-// buffer or over bytes that the next line writes again.
-void WriteLine(OutputWriter& w, std::string_view line) {
-  if (line.size() + sizeof w.lineEnd <= w.capacity - w.used) {
-    char* out = w.buffer.get() + w.used;
-    CopyBlocks(out, line.data(), line.size());
-    std::memcpy(out + line.size(), w.lineEnd, sizeof w.lineEnd);
-    w.used += line.size() + w.lineEndSize;
-    return;
-  }
+void WriteLineAcross(OutputWriter& w, std::string_view line) {
   Put(w, line);
   Put(w, std::string_view(w.lineEnd, w.lineEndSize));
 }
