@@ -102,18 +102,7 @@ std::string_view TakeUnendedLine(LineReader& r) {
   return line.empty() ? std::string_view() : line;
 }
 
-}  // namespace
-
-LineReader OpenLineReader(int fd, size_t bufferSize) {
-  LineReader reader;
-  reader.fd = fd;
-  Allocate(reader, std::max(bufferSize, markBlock));
-  std::memset(reader.buffer.get(), 0, reader.capacity + spareBytes);
-  std::memset(reader.marks.get(), 0, (MarkWords(reader.capacity + spareBytes) + 1) * sizeof(uint64_t));
-  return reader;
-}
-
-std::string_view NextLineSlowly(LineReader& r) {
+std::string_view NextLineCarefully(LineReader& r) {
   if (r.exhausted) return {};
   for (;;) {
     if (r.skipLf && r.begin < r.end) {
@@ -129,6 +118,23 @@ std::string_view NextLineSlowly(LineReader& r) {
     r.scanned = r.end;
     Refill(r);
   }
+}
+
+}  // namespace
+
+LineReader OpenLineReader(int fd, size_t bufferSize) {
+  LineReader reader;
+  reader.fd = fd;
+  Allocate(reader, std::max(bufferSize, markBlock));
+  std::memset(reader.buffer.get(), 0, reader.capacity + spareBytes);
+  std::memset(reader.marks.get(), 0, (MarkWords(reader.capacity + spareBytes) + 1) * sizeof(uint64_t));
+  return reader;
+}
+
+std::string_view NextLineSlowly(LineReader& r) {
+  const std::string_view line = NextLineCarefully(r);
+  r.steady = !r.exhausted && !r.skipLf && r.firstLineEnd != LineEnd::None;
+  return line;
 }
 
 bool HasDataAfterEndMark(LineReader& r) {

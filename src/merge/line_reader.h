@@ -36,6 +36,9 @@ struct LineReader {
   bool endMarkMet = false;   // a Ctrl-Z ended the list
   bool skipLf = false;       // the last line ended with CR, whose LF may follow
   LineEnd firstLineEnd = LineEnd::None;
+  // None of the three above stands in the way: NextLine may cut a whole line
+  // out of the buffer without a further test.
+  bool steady = false;
 };
 
 constexpr size_t readBufferSize = 256 * 1024;
@@ -49,6 +52,7 @@ inline std::string_view CutLine(LineReader& r, size_t lineBreak) {
   if (r.buffer[lineBreak] == carriageReturn) {
     if (r.begin == r.end) {
       r.skipLf = true;
+      r.steady = false;
     } else if (r.buffer[r.begin] == lineFeed) {
       ++r.begin;
     }
@@ -66,7 +70,7 @@ std::string_view NextLineSlowly(LineReader& reader);
 // line still counts. The line comes back by value, in registers: a line
 // passed back through memory and read again at once stalls the processor.
 inline std::string_view NextLine(LineReader& r) {
-  if (r.exhausted || r.skipLf || r.firstLineEnd == LineEnd::None) return NextLineSlowly(r);
+  if (!r.steady) return NextLineSlowly(r);
   const size_t lineBreak = NextLineBreak(r.marks.get(), r.begin, r.end);
   if (lineBreak == r.end || r.buffer[lineBreak] == endOfFileMark) return NextLineSlowly(r);
   return CutLine(r, lineBreak);
