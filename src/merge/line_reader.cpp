@@ -133,7 +133,7 @@ LineReader OpenLineReader(int fd, size_t bufferSize) {
 
 std::string_view NextLineSlowly(LineReader& r) {
   const std::string_view line = NextLineCarefully(r);
-  r.steady = !r.exhausted && !r.skipLf && r.firstLineEnd != LineEnd::None;
+  r.steady = !r.exhausted && r.firstLineEnd != LineEnd::None;
   return line;
 }
 

@@ -36,8 +36,9 @@ struct LineReader {
   bool endMarkMet = false;   // a Ctrl-Z ended the list
   bool skipLf = false;       // the last line ended with CR, whose LF may follow
   LineEnd firstLineEnd = LineEnd::None;
-  // None of the three above stands in the way: NextLine may cut a whole line
-  // out of the buffer without a further test.
+  // The list goes on and its first line end is known: NextLine may cut a
+  // whole line out of the buffer without a further test. (A pending LF needs
+  // none: it is only pending with the buffer read to its end.)
   bool steady = false;
 };
 
@@ -52,7 +53,6 @@ inline std::string_view CutLine(LineReader& r, size_t lineBreak) {
   if (r.buffer[lineBreak] == carriageReturn) {
     if (r.begin == r.end) {
       r.skipLf = true;
-      r.steady = false;
     } else if (r.buffer[r.begin] == lineFeed) {
       ++r.begin;
     }
