@@ -53,11 +53,27 @@ struct Steps {
     Advance(state.input2);
   }
 
+  // Each input that the last step took a line from has a line with the same
+  // key again: the two lines compare with each other, or with the other
+  // input's line, as the last ones did, so the same step comes next and
+  // drops them. It spares the comparisons of long runs of repeats.
+  static bool RepeatsLastStep(const MergeState& state) {
+    return (state.lastTakenFrom & ~(state.input1.repeats | state.input2.repeats)) == 0;
+  }
+
   static void MergeBoth(MergeState& state, bool ascending) {
     // Indexed rather than chosen by a branch: which input comes next is as
     // good as random.
     MergeInput* const next[2] = {&state.input2, &state.input1};
     while (state.input1.live && state.input2.live) {
+      if (discard && RepeatsLastStep(state)) {
+        if (state.lastTakenFrom == 3) {
+          TakeBoth(state);
+        } else {
+          TakeLine(state, *next[state.lastTakenFrom == 1]);
+        }
+        continue;
+      }
       const int order = CompareKeys(state.input1.key, state.input2.key);
       if (order == 0) {
         TakeBoth(state);
@@ -99,7 +115,7 @@ void WithSteps(const MergeRequest& request, Step step) {
 // Only a line still wanted for the repeat check stays in the reader's buffer.
 void Prepare(const MergeRequest& request, MergeState& state) {
   state.request = &request;
-  state.lastTakenFrom = 0;
+  state.lastTakenFrom = noStepYet;
   state.input1.bit = 1;
   state.input2.bit = 2;
   const bool keep = request.caseSensitive && request.discardDuplicates;

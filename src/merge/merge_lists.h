@@ -22,6 +22,9 @@ struct MergeInput {
   KeyBuffer previousUpperKey;
 };
 
+// A bit of no input: before the first step, no line repeats the last one.
+constexpr unsigned noStepYet = 4;
+
 // The key written last is never copied. Right after a line of an input is
 // taken, that key equals the key of the input's previous line, so each input
 // knows, as it reads a line, whether the line repeats it. A line of the other
@@ -33,7 +36,7 @@ struct MergeState {
   MergeInput input2;
   OutputWriter output;
   const MergeRequest* request = nullptr;
-  unsigned lastTakenFrom = 0;  // bits of the inputs the last line came from
+  unsigned lastTakenFrom = noStepYet;  // bits of the inputs the last line came from
 };
 
 // A state reading from fd1 (and fd2 unless it is -1) and writing to outputFd.
