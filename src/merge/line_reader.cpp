@@ -32,6 +32,9 @@ void Allocate(LineReader& r, size_t capacity) {
   Resize(r.marks, MarkWords(capacity + spareBytes) + 1);
 }
 
+// A view without data (no line yet, or the end of the list) keeps nothing.
+bool KeepsLine(const LineReader& r) { return r.keptLine != nullptr && r.keptLine->data() != nullptr; }
+
 size_t KeptOffset(const LineReader& r) {
   return static_cast<size_t>(r.keptLine->data() - r.buffer.get());
 }
@@ -42,15 +45,17 @@ void MoveKeptLine(LineReader& r, size_t offset) {
 }
 
 void Grow(LineReader& r) {
-  const size_t kept = r.keptLine ? KeptOffset(r) : 0;
+  const bool keeps = KeepsLine(r);
+  const size_t kept = keeps ? KeptOffset(r) : 0;
   Allocate(r, r.capacity * 2);
-  if (r.keptLine) MoveKeptLine(r, kept);
+  if (keeps) MoveKeptLine(r, kept);
 }
 
 // Drops the bytes no longer needed, in whole words of the line table, so that
 // the table moves with them instead of being built again.
 void Compact(LineReader& r) {
-  size_t from = r.keptLine ? std::min(r.begin, KeptOffset(r)) : r.begin;
+  const bool keeps = KeepsLine(r);
+  size_t from = keeps ? std::min(r.begin, KeptOffset(r)) : r.begin;
   from -= from % markBlock;
   if (from == 0) return;
   const size_t kept = r.end - from;
@@ -59,7 +64,7 @@ void Compact(LineReader& r) {
   r.begin -= from;
   r.end -= from;
   r.scanned = r.scanned > from ? r.scanned - from : 0;
-  if (r.keptLine) MoveKeptLine(r, KeptOffset(r) - from);
+  if (keeps) MoveKeptLine(r, KeptOffset(r) - from);
 }
 
 // Reads what follows the buffered bytes and marks the line breaks of the new

@@ -28,8 +28,9 @@ struct LineReader {
   size_t begin = 0;    // unread bytes are buffer[begin, end)
   size_t end = 0;
   size_t scanned = 0;  // when above begin: no line break stands in [begin, scanned)
-  // A view of a line already read whose bytes must stay (the merge's last
-  // key): the bytes are kept in the buffer and the view moves with them.
+  // A view of a line already read whose bytes must stay (the merge's line
+  // before the current one): the bytes are kept in the buffer and the view
+  // moves with them. A view without data keeps nothing.
   std::string_view* keptLine = nullptr;
   bool sourceEnded = false;  // read() has reported the end of the file
   bool exhausted = false;    // no line follows
