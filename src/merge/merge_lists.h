@@ -45,6 +45,8 @@ MergeState StartMerge(int fd1, int fd2, int outputFd);
 // Merges to the end of both inputs; output may still hold buffered lines.
 void MergeLists(const MergeRequest& request, MergeState& state);
 
+// The steps of MergeLists's loop, for a caller that chooses them as the loop
+// does, by comparing the current keys: the repeat check relies on that.
 void TakeFirst(MergeState& state);
 void TakeSecond(MergeState& state);
 void TakeBoth(MergeState& state);
