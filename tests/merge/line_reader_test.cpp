@@ -29,6 +29,24 @@ const ReadCase readCases[] = {
      {std::string(300, 'x'), std::string(70, 'y')}, LineEnd::CrLf},
 };
 
+// A CR LF pair on each side of the boundary between two words of the line
+// table, and lines that end exactly there or run on across words.
+TEST(ReadLine, CutsCrLfPairsWhereverTheyFallInTheLineTable) {
+  for (size_t length = 60; length <= 130; ++length) {
+    const std::string first(length, 'x');
+    const std::string contents = first + "\r\ny\r\n\nz\r\n";
+    for (size_t bufferSize : {64, 4096}) {
+      const int fd = MemoryFile(contents);
+      LineReader reader = OpenLineReader(fd, bufferSize);
+      std::vector<std::string> lines;
+      for (std::string_view line; ReadLine(reader, line);) lines.emplace_back(line);
+      EXPECT_EQ(lines, (std::vector<std::string>{first, "y", "", "z"}))
+          << "first line of " << length << ", buffer " << bufferSize;
+      close(fd);
+    }
+  }
+}
+
 // Small buffers put line ends, CR LF pairs and Ctrl-Z on every possible
 // boundary between reads, and make long lines grow the buffer.
 TEST(ReadLine, SplitsListsAtEveryKindOfLineEndWhateverTheBufferSize) {
