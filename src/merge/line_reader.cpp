@@ -139,8 +139,6 @@ LineReader OpenLineReader(int fd, size_t bufferSize) {
 std::string_view NextLineSlowly(LineReader& r) {
   const std::string_view line = NextLineCarefully(r);
   r.steady = !r.exhausted && r.firstLineEnd != LineEnd::None;
-  r.wordAt = r.begin - r.begin % markBlock;
-  r.breaks = r.marks[r.begin / markBlock] & (~uint64_t{0} << (r.begin % markBlock));
   return line;
 }
 

@@ -41,11 +41,6 @@ struct LineReader {
   // whole line out of the buffer without a further test. (A pending LF needs
   // none: it is only pending with the buffer read to its end.)
   bool steady = false;
-  // Where NextLine stands in the line table: the word at offset wordAt (a
-  // multiple of markBlock) and its line breaks not yet spent. Each line then
-  // costs a bit count and the clearing of a bit, not a search from begin.
-  size_t wordAt = 0;
-  uint64_t breaks = 0;
 };
 
 constexpr size_t readBufferSize = 256 * 1024;
@@ -77,25 +72,9 @@ std::string_view NextLineSlowly(LineReader& reader);
 // passed back through memory and read again at once stalls the processor.
 inline std::string_view NextLine(LineReader& r) {
   if (!r.steady) return NextLineSlowly(r);
-  uint64_t breaks = r.breaks;
-  size_t wordAt = r.wordAt;
-  while (breaks == 0) {  // the line goes on into the next word
-    wordAt += markBlock;
-    if (wordAt >= r.end) return NextLineSlowly(r);
-    breaks = r.marks[wordAt / markBlock];
-    // An LF at the word's start may be spent already, with the CR before it.
-    if (r.begin > wordAt) breaks &= ~uint64_t{0} << (r.begin - wordAt);
-  }
-  const size_t lineBreak = wordAt + static_cast<size_t>(__builtin_ctzll(breaks));
-  if (lineBreak >= r.end || r.buffer[lineBreak] == endOfFileMark) return NextLineSlowly(r);
-  const std::string_view line = CutLine(r, lineBreak);
-  breaks &= breaks - 1;
-  // An LF that went with its CR is spent too. (In the next word, it leaves
-  // none here to clear: its CR held the word's last place.)
-  if (r.begin == lineBreak + 2) breaks &= breaks - 1;
-  r.breaks = breaks;
-  r.wordAt = wordAt;
-  return line;
+  const size_t lineBreak = NextLineBreak(r.marks.get(), r.begin, r.end);
+  if (lineBreak == r.end || r.buffer[lineBreak] == endOfFileMark) return NextLineSlowly(r);
+  return CutLine(r, lineBreak);
 }
 
 // NextLine for callers that prefer a flag: false at the end of the list.
