@@ -125,6 +125,20 @@ std::string_view NextLineCarefully(LineReader& r) {
   }
 }
 
+// How many bytes from the start of a and b are the same, up to size; eight
+// at a time, since repeats run for thousands of bytes.
+size_t SameBytes(const char* a, const char* b, size_t size) {
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return i + static_cast<size_t>(__builtin_ctzll(x ^ y)) / 8;
+  }
+  while (i < size && a[i] == b[i]) ++i;
+  return i;
+}
+
 }  // namespace
 
 LineReader OpenLineReader(int fd, size_t bufferSize) {
@@ -140,6 +154,22 @@ std::string_view NextLineSlowly(LineReader& r) {
   const std::string_view line = NextLineCarefully(r);
   r.steady = !r.exhausted && r.firstLineEnd != LineEnd::None;
   return line;
+}
+
+// The repeats and the line make one stretch of bytes with the line (and its
+// line end) as period: it reaches as far as the bytes agree with the same
+// bytes one period earlier.
+size_t CountRepeats(const LineReader& r, std::string_view line) {
+  const char* after = r.buffer.get() + r.begin;
+  const size_t period = static_cast<size_t>(after - line.data());
+  if (r.exhausted || after[-1] == carriageReturn) return 0;
+  return SameBytes(line.data(), after, r.end - r.begin) / period;
+}
+
+std::string_view SkipRepeats(LineReader& r, std::string_view line, size_t count) {
+  const size_t period = static_cast<size_t>(r.buffer.get() + r.begin - line.data());
+  r.begin += count * period;
+  return {line.data() + count * period, line.size()};
 }
 
 bool HasDataAfterEndMark(LineReader& r) {

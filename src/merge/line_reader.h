@@ -77,6 +77,15 @@ inline std::string_view NextLine(LineReader& r) {
   return CutLine(r, lineBreak);
 }
 
+// How many lines straight after line, the line NextLine gave last, repeat
+// it byte for byte, line end and all, as far as the buffer holds them. None
+// for a line with a lone CR at its end (the LF after a repeat could be its
+// own) or after the end of the list.
+size_t CountRepeats(const LineReader& reader, std::string_view line);
+
+// Passes over count lines that CountRepeats found; gives the last of them.
+std::string_view SkipRepeats(LineReader& reader, std::string_view line, size_t count);
+
 // NextLine for callers that prefer a flag: false at the end of the list.
 inline bool ReadLine(LineReader& r, std::string_view& line) {
   line = NextLine(r);

@@ -1,5 +1,6 @@
 #include "merge_lists.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -61,6 +62,22 @@ struct Steps {
     return (state.lastTakenFrom & ~(state.input1.repeats | state.input2.repeats)) == 0;
   }
 
+  // Lines that repeat the current one byte for byte would each be dropped
+  // by the same step as it: they are passed over in one go, and the current
+  // line becomes the last of them.
+  static void PassOver(MergeInput& input, size_t count) {
+    if (count == 0) return;
+    input.line = input.key = SkipRepeats(input.reader, input.line, count);
+  }
+
+  // The same for pairs of such lines, one from each input.
+  static void PassOverPairs(MergeState& state) {
+    const size_t pairs = std::min(CountRepeats(state.input1.reader, state.input1.line),
+                                  CountRepeats(state.input2.reader, state.input2.line));
+    PassOver(state.input1, pairs);
+    PassOver(state.input2, pairs);
+  }
+
   static void MergeBoth(MergeState& state, bool ascending) {
     // Indexed rather than chosen by a branch: which input comes next is as
     // good as random.
@@ -68,9 +85,12 @@ struct Steps {
     while (state.input1.live && state.input2.live) {
       if (discard && RepeatsLastStep(state)) {
         if (state.lastTakenFrom == 3) {
+          if (caseSensitive) PassOverPairs(state);
           TakeBoth(state);
         } else {
-          TakeLine(state, *next[state.lastTakenFrom == 1]);
+          MergeInput& input = *next[state.lastTakenFrom == 1];
+          if (caseSensitive) PassOver(input, CountRepeats(input.reader, input.line));
+          TakeLine(state, input);
         }
         continue;
       }
