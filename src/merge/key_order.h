@@ -24,10 +24,11 @@ inline uint64_t FirstBytes(uint64_t word, size_t bytes) {
   return word & (~uint64_t{0} >> (64 - 8 * bytes));
 }
 
+// Without a branch: in a merge, which key is the smaller is as good as random.
 inline int CompareWords(uint64_t x, uint64_t y) {
   x = __builtin_bswap64(x);
   y = __builtin_bswap64(y);
-  return x < y ? -1 : 1;
+  return static_cast<int>(x > y) - static_cast<int>(x < y);
 }
 
 // Negative, zero or positive; a key that starts another one sorts before it.

@@ -32,6 +32,9 @@ void Allocate(LineReader& r, size_t capacity) {
   Resize(r.marks, MarkWords(capacity + spareBytes) + 1);
 }
 
+// A view without data (no line yet, or the end of the list) keeps nothing.
+bool KeepsLine(const LineReader& r) { return r.keptLine != nullptr && r.keptLine->data() != nullptr; }
+
 size_t KeptOffset(const LineReader& r) {
   return static_cast<size_t>(r.keptLine->data() - r.buffer.get());
 }
@@ -42,15 +45,17 @@ void MoveKeptLine(LineReader& r, size_t offset) {
 }
 
 void Grow(LineReader& r) {
-  const size_t kept = r.keptLine ? KeptOffset(r) : 0;
+  const bool keeps = KeepsLine(r);
+  const size_t kept = keeps ? KeptOffset(r) : 0;
   Allocate(r, r.capacity * 2);
-  if (r.keptLine) MoveKeptLine(r, kept);
+  if (keeps) MoveKeptLine(r, kept);
 }
 
 // Drops the bytes no longer needed, in whole words of the line table, so that
 // the table moves with them instead of being built again.
 void Compact(LineReader& r) {
-  size_t from = r.keptLine ? std::min(r.begin, KeptOffset(r)) : r.begin;
+  const bool keeps = KeepsLine(r);
+  size_t from = keeps ? std::min(r.begin, KeptOffset(r)) : r.begin;
   from -= from % markBlock;
   if (from == 0) return;
   const size_t kept = r.end - from;
@@ -59,7 +64,7 @@ void Compact(LineReader& r) {
   r.begin -= from;
   r.end -= from;
   r.scanned = r.scanned > from ? r.scanned - from : 0;
-  if (r.keptLine) MoveKeptLine(r, KeptOffset(r) - from);
+  if (keeps) MoveKeptLine(r, KeptOffset(r) - from);
 }
 
 // Reads what follows the buffered bytes and marks the line breaks of the new
@@ -102,18 +107,7 @@ std::string_view TakeUnendedLine(LineReader& r) {
   return line.empty() ? std::string_view() : line;
 }
 
-}  // namespace
-
-LineReader OpenLineReader(int fd, size_t bufferSize) {
-  LineReader reader;
-  reader.fd = fd;
-  Allocate(reader, std::max(bufferSize, markBlock));
-  std::memset(reader.buffer.get(), 0, reader.capacity + spareBytes);
-  std::memset(reader.marks.get(), 0, (MarkWords(reader.capacity + spareBytes) + 1) * sizeof(uint64_t));
-  return reader;
-}
-
-std::string_view NextLineSlowly(LineReader& r) {
+std::string_view NextLineCarefully(LineReader& r) {
   if (r.exhausted) return {};
   for (;;) {
     if (r.skipLf && r.begin < r.end) {
@@ -129,6 +123,53 @@ std::string_view NextLineSlowly(LineReader& r) {
     r.scanned = r.end;
     Refill(r);
   }
+}
+
+// How many bytes from the start of a and b are the same, up to size; eight
+// at a time, since repeats run for thousands of bytes.
+size_t SameBytes(const char* a, const char* b, size_t size) {
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return i + static_cast<size_t>(__builtin_ctzll(x ^ y)) / 8;
+  }
+  while (i < size && a[i] == b[i]) ++i;
+  return i;
+}
+
+}  // namespace
+
+LineReader OpenLineReader(int fd, size_t bufferSize) {
+  LineReader reader;
+  reader.fd = fd;
+  Allocate(reader, std::max(bufferSize, markBlock));
+  std::memset(reader.buffer.get(), 0, reader.capacity + spareBytes);
+  std::memset(reader.marks.get(), 0, (MarkWords(reader.capacity + spareBytes) + 1) * sizeof(uint64_t));
+  return reader;
+}
+
+std::string_view NextLineSlowly(LineReader& r) {
+  const std::string_view line = NextLineCarefully(r);
+  r.steady = !r.exhausted && r.firstLineEnd != LineEnd::None;
+  return line;
+}
+
+// The repeats and the line make one stretch of bytes with the line (and its
+// line end) as period: it reaches as far as the bytes agree with the same
+// bytes one period earlier.
+size_t CountRepeats(const LineReader& r, std::string_view line) {
+  const char* after = r.buffer.get() + r.begin;
+  const size_t period = static_cast<size_t>(after - line.data());
+  if (r.exhausted || after[-1] == carriageReturn) return 0;
+  return SameBytes(line.data(), after, r.end - r.begin) / period;
+}
+
+std::string_view SkipRepeats(LineReader& r, std::string_view line, size_t count) {
+  const size_t period = static_cast<size_t>(r.buffer.get() + r.begin - line.data());
+  r.begin += count * period;
+  return {line.data() + count * period, line.size()};
 }
 
 bool HasDataAfterEndMark(LineReader& r) {

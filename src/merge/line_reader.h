@@ -28,17 +28,22 @@ struct LineReader {
   size_t begin = 0;    // unread bytes are buffer[begin, end)
   size_t end = 0;
   size_t scanned = 0;  // when above begin: no line break stands in [begin, scanned)
-  // A view of a line already read whose bytes must stay (the merge's last
-  // key): the bytes are kept in the buffer and the view moves with them.
+  // A view of a line already read whose bytes must stay (the merge's line
+  // before the current one): the bytes are kept in the buffer and the view
+  // moves with them. A view without data keeps nothing.
   std::string_view* keptLine = nullptr;
   bool sourceEnded = false;  // read() has reported the end of the file
   bool exhausted = false;    // no line follows
   bool endMarkMet = false;   // a Ctrl-Z ended the list
   bool skipLf = false;       // the last line ended with CR, whose LF may follow
   LineEnd firstLineEnd = LineEnd::None;
+  // The list goes on and its first line end is known: NextLine may cut a
+  // whole line out of the buffer without a further test. (A pending LF needs
+  // none: it is only pending with the buffer read to its end.)
+  bool steady = false;
 };
 
-constexpr size_t readBufferSize = 64 * 1024;
+constexpr size_t readBufferSize = 256 * 1024;
 
 LineReader OpenLineReader(int fd, size_t bufferSize = readBufferSize);
 
@@ -66,11 +71,20 @@ std::string_view NextLineSlowly(LineReader& reader);
 // line still counts. The line comes back by value, in registers: a line
 // passed back through memory and read again at once stalls the processor.
 inline std::string_view NextLine(LineReader& r) {
-  if (r.exhausted || r.skipLf || r.firstLineEnd == LineEnd::None) return NextLineSlowly(r);
+  if (!r.steady) return NextLineSlowly(r);
   const size_t lineBreak = NextLineBreak(r.marks.get(), r.begin, r.end);
   if (lineBreak == r.end || r.buffer[lineBreak] == endOfFileMark) return NextLineSlowly(r);
   return CutLine(r, lineBreak);
 }
+
+// How many lines straight after line, the line NextLine gave last, repeat
+// it byte for byte, line end and all, as far as the buffer holds them. None
+// for a line with a lone CR at its end (the LF after a repeat could be its
+// own) or after the end of the list.
+size_t CountRepeats(const LineReader& reader, std::string_view line);
+
+// Passes over count lines that CountRepeats found; gives the last of them.
+std::string_view SkipRepeats(LineReader& reader, std::string_view line, size_t count);
 
 // NextLine for callers that prefer a flag: false at the end of the list.
 inline bool ReadLine(LineReader& r, std::string_view& line) {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "write_behind.h"
+#include "write_all.h"
 
 void WriteAll(int fd, std::string_view text) { WriteAllBytes(fd, text.data(), text.size()); }
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "block_copy.h"
 #include "runtime_error.h"
+#include "write_all.h"
 
 namespace {
 
@@ -14,15 +14,30 @@ std::unique_ptr<char[]> NewBuffer(size_t capacity) {
   return std::make_unique_for_overwrite<char[]>(capacity + copySlack);
 }
 
-// The full buffer goes to the writing thread; the merge goes on in the other.
-void HandOver(OutputWriter& w) {
-  if (!w.behind) {
-    w.behind = std::make_unique<WriteBehind>();
-    StartWriteBehind(*w.behind, w.fd);
-    w.spare = NewBuffer(w.capacity);
-  } else {
-    WaitForWriteBehind(*w.behind);
+void WriteNow(OutputWriter& w) {
+  const int error = WriteAllBytes(w.fd, w.buffer.get(), w.used);
+  if (error >= 0) RuntimeError(error, Activity::Writing, "write of output");
+  w.used = 0;
+}
+
+// The writing thread starts with the first full buffer, so that short lists
+// never start one.
+void StartBehind(OutputWriter& w) {
+  w.behind = std::make_unique<WriteBehind>();
+  if (!StartWriteBehind(*w.behind, w.fd)) {
+    w.behind.reset();
+    w.alone = true;
+    return;
   }
+  w.spare = NewBuffer(w.capacity);
+}
+
+// The full buffer goes to the writing thread; the merge goes on in the other.
+// Without one, the merge writes the buffer itself.
+void HandOver(OutputWriter& w) {
+  if (!w.behind && !w.alone) StartBehind(w);
+  if (w.alone) return WriteNow(w);
+  WaitForWriteBehind(*w.behind);
   std::swap(w.buffer, w.spare);
   WriteBehindAsync(*w.behind, w.spare.get(), w.used);
   w.used = 0;
@@ -53,23 +68,12 @@ void SetLineEnd(OutputWriter& w, std::string_view lineEnd) {
   w.lineEndSize = lineEnd.size();
 }
 
-// Both copies may write past the line's end, into the spare bytes of the
-// buffer or over bytes that the next line writes again.
-void WriteLine(OutputWriter& w, std::string_view line) {
-  if (line.size() + sizeof w.lineEnd <= w.capacity - w.used) {
-    char* out = w.buffer.get() + w.used;
-    CopyBlocks(out, line.data(), line.size());
-    std::memcpy(out + line.size(), w.lineEnd, sizeof w.lineEnd);
-    w.used += line.size() + w.lineEndSize;
-    return;
-  }
+void WriteLineAcross(OutputWriter& w, std::string_view line) {
   Put(w, line);
   Put(w, std::string_view(w.lineEnd, w.lineEndSize));
 }
 
 void FlushOutput(OutputWriter& w) {
   if (w.behind) WaitForWriteBehind(*w.behind);
-  const int error = WriteAllBytes(w.fd, w.buffer.get(), w.used);
-  if (error >= 0) RuntimeError(error, Activity::Writing, "write of output");
-  w.used = 0;
+  WriteNow(w);
 }

@@ -1,10 +1,10 @@
 #include "write_behind.h"
 
-#include <cerrno>
-#include <unistd.h>
+#include <system_error>
 
 #include "interrupts.h"
 #include "runtime_error.h"
+#include "write_all.h"
 
 namespace {
 
@@ -24,24 +24,18 @@ void WriteHandedBuffers(WriteBehind& behind) {
 
 }  // namespace
 
-int WriteAllBytes(int fd, const char* data, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t written = write(fd, data + done, size - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    if (written == 0) return 0;
-    done += static_cast<size_t>(written);
-  }
-  return -1;
-}
-
-void StartWriteBehind(WriteBehind& behind, int fd) {
+bool StartWriteBehind(WriteBehind& behind, int fd) {
   behind.fd = fd;
   // Interrupts stay with the main thread, which knows what to clean up.
   BlockInterrupts();
-  behind.thread = std::thread(WriteHandedBuffers, std::ref(behind));
+  bool started = true;
+  try {
+    behind.thread = std::thread(WriteHandedBuffers, std::ref(behind));
+  } catch (const std::system_error&) {
+    started = false;
+  }
   UnblockInterrupts();
+  return started;
 }
 
 void WriteBehindAsync(WriteBehind& behind, const char* data, size_t size) {

@@ -21,10 +21,10 @@ struct WriteBehind {
   ~WriteBehind();
 };
 
-// Writes all of data; -1 when done, else the errno, or 0 for a write cut short.
-int WriteAllBytes(int fd, const char* data, size_t size);
-
-void StartWriteBehind(WriteBehind& behind, int fd);
+// Starts the thread; false when the system will not start one (no process
+// slot left for the user, no room for its stack), and the caller writes for
+// itself.
+bool StartWriteBehind(WriteBehind& behind, int fd);
 
 // Hands over a buffer that stays untouched until WaitForWriteBehind returns.
 void WriteBehindAsync(WriteBehind& behind, const char* data, size_t size);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -57,6 +58,23 @@ TEST(UpperCaseWord, FoldsOnlyAToZWhateverStandsBeside) {
         word = UpperCaseWord(word);
         ASSERT_EQ(std::memcmp(&word, expected, 8), 0) << value << " at " << place;
       }
+    }
+  }
+}
+
+// Keys of every length up to three blocks, made of every byte value, with the
+// bytes after them untouched in meaning.
+TEST(UpperCaseKey, FoldsOnlyAToZInKeysOfEveryLength) {
+  std::string source(3 * copySlack + copySlack, '\0');
+  for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<char>((i * 37 + 11) % 256);
+  KeyBuffer key;
+  for (size_t length = 0; length <= 3 * copySlack; ++length) {
+    for (size_t start : {size_t{0}, size_t{1}, size_t{7}}) {
+      const std::string_view text(source.data() + start, std::min(length, source.size() - copySlack - start));
+      std::string expected(text);
+      for (char& c : expected) c = UpperCaseLetter(c);
+      UpperCaseKey(key, text);
+      ASSERT_EQ(KeyText(key), expected) << "length " << length << " from " << start;
     }
   }
 }
