@@ -104,6 +104,28 @@ TEST(ManualPages, HaveTheUsualSectionsInTheUsualOrder) {
   }
 }
 
+// twynepro's page points a reader at the engine that runs what it builds,
+// and its printing paragraph asks its questions in the program's order:
+// printer or file, the port, the lines on a page, and last the file's name.
+TEST(ManualPages, TwyneproNamesTheEngineAndThePrintQuestionsInOrder) {
+  EXPECT_NE(Section("twynepro.1", "SEE ALSO").find(".BR twynelist (1)"), std::string::npos);
+  const std::string description = Section("twynepro.1", "DESCRIPTION");
+  EXPECT_EQ(description.find("not part of this package"), std::string::npos);
+  EXPECT_NE(description.find(".BR twynelist (1)"), std::string::npos);
+
+  const std::size_t printing = description.find(".SS Printing");
+  ASSERT_NE(printing, std::string::npos);
+  const std::string paragraph = description.substr(printing, description.find(".PP", printing) - printing);
+  const std::size_t port = paragraph.find("LPT1 to LPT3");
+  const std::size_t lines = paragraph.find("lines on a page");
+  const std::size_t name = paragraph.find("TPHELP.TXT");
+  ASSERT_NE(port, std::string::npos);
+  ASSERT_NE(lines, std::string::npos);
+  ASSERT_NE(name, std::string::npos);
+  EXPECT_LT(port, lines);
+  EXPECT_LT(lines, name);
+}
+
 TEST(ManualPages, TwyneListsEveryExitCodeItCanEndWith) {
   const std::set<int> listed = ListedCodes(Section("twyne.1", "EXIT STATUS"));
   EXPECT_TRUE(listed.count(0));

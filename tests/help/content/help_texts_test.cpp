@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 
@@ -47,6 +48,34 @@ TEST(HelpTexts, EveryPageHasItsLineCountAndWidthInCodePage437) {
   for (const HelpText& text : HelpTexts) {
     EXPECT_EQ(text.foreignCharacters, 0) << text.name << " holds characters without a code-page-437 form";
     EXPECT_TRUE(used.contains(std::string(text.name))) << text.name << " is shown by no page";
+  }
+}
+
+// The texts are the manual of the Linux engine: paths are written the way
+// its command line takes them, and the overview promises what a merge does.
+// Each phrase below would tell the user something the engine does not do.
+TEST(HelpTexts, SpeakOfTheEngineAsItRunsOnLinux) {
+  const std::regex drivePath(R"([A-Za-z]:\\)");
+  for (const HelpText& text : HelpTexts)
+    for (std::string_view line : text.lines)
+      EXPECT_FALSE(std::regex_search(line.begin(), line.end(), drivePath)) << text.name << ": " << line;
+
+  struct Claim {
+    const char* text;
+    const char* phrase;  // blanks between words as one
+    const char* why;
+  };
+  const Claim wrong[] = {
+      {"topic01_overview", "may hold up to 255 characters", "lines of any length are merged"},
+      {"topic01_overview", "a line feed after it is optional", "a lone line feed ends a line too"},
+      {"topic01_overview", "File names and options may come in any order, in upper or lower case",
+       "file names keep their case"},
+  };
+  for (const Claim& claim : wrong) {
+    std::string words;
+    for (std::string_view line : HelpTextLines(claim.text)) words += std::string(line) + ' ';
+    words = std::regex_replace(words, std::regex(" +"), " ");
+    EXPECT_EQ(words.find(claim.phrase), std::string::npos) << claim.text << ": " << claim.why;
   }
 }
 
