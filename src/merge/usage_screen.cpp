@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "message_output.h"
+#include "runtime_error.h"
+#include "write_all.h"
 
 namespace {
 
@@ -56,17 +58,23 @@ std::string UsageScreen(bool utf8) {
   return screen;
 }
 
-void ShowUsage() {
-  WriteAll(STDOUT_FILENO, UsageScreen(LocaleIsUtf8()));
+namespace {
+
+// Asked-for output that cannot be written is a failure like any other write:
+// a script piping --help into a full disk learns it from the exit code.
+[[noreturn]] void ShowAndEnd(const std::string& text, std::string_view place) {
+  const int error = WriteAllBytes(STDOUT_FILENO, text.data(), text.size());
+  if (error != -1) RuntimeError(error, Activity::Writing, place);
   std::exit(0);
 }
+
+}  // namespace
+
+void ShowUsage() { ShowAndEnd(UsageScreen(LocaleIsUtf8()), "output of usage screen"); }
 
 std::string VersionLine() { return "twyne 1.18\n"; }
 
-void ShowVersion() {
-  WriteAll(STDOUT_FILENO, VersionLine());
-  std::exit(0);
-}
+void ShowVersion() { ShowAndEnd(VersionLine(), "output of version"); }
 
 LongOption FindLongOption(std::span<const std::string_view> parameters) {
   for (std::string_view parameter : parameters) {

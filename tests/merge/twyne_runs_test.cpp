@@ -55,6 +55,30 @@ TEST_F(TwyneRuns, HelpAndVersionAnswerOnStandardOutput) {
   EXPECT_EQ(Read("f"), "a\n");
 }
 
+// Asked-for output that cannot be written is not a success.
+TEST_F(TwyneRuns, AUsageScreenOrVersionThatCannotBeWrittenFails) {
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string place;
+  };
+  const Case cases[] = {
+      {{}, "output of usage screen"},
+      {{"--help"}, "output of usage screen"},
+      {{"--version"}, "output of version"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    RunOptions options;
+    options.standardOutput = full;
+    const TwyneRun run = Run(c.arguments, options);
+    EXPECT_EQ(run.exitCode, 101);
+    EXPECT_EQ(run.err, "Runtime error 101 at " + c.place + ".\n");
+  }
+  close(full);
+}
+
 // Reports never mix with a merged list sent to standard output.
 TEST_F(TwyneRuns, ReportsGoToStandardErrorAndOnlyTheListToStandardOutput) {
   Write("a", "a\n");
