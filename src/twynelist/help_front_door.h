@@ -11,5 +11,6 @@
 // false after the farewell.
 bool RunHelpFrontDoor(const std::string& helpSwitch, std::string& commandLine);
 
-// The words of a line built in Help, as the parameters of a command line.
+// The words of a line built in Help, as the parameters of a command line:
+// blanks and tabs part them, as a shell would.
 std::vector<std::string> SplitCommandLine(std::string_view line);

@@ -7,14 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "built_line_text.h"
+#include "console/glyph_set.h"
 #include "help_front_door.h"
 #include "list_command_line.h"
 #include "list_failures.h"
+#include "list_messages.h"
 #include "list_run.h"
 #include "message_output.h"
 #include "merge_request.h"
 #include "runtime_error.h"
 #include "usage_screen.h"
+#include "write_all.h"
 
 namespace {
 
@@ -57,7 +61,7 @@ int RunParameters(std::span<const std::string_view> parameters) {
 int RunFromHelp() {
   std::string line;
   if (!RunHelpFrontDoor({}, line)) return 0;
-  const std::vector<std::string> words = SplitCommandLine(line);
+  const std::vector<std::string> words = SplitCommandLine(BuiltLineInLocale(line, LocaleIsUtf8()));
   const std::vector<std::string_view> parameters(words.begin(), words.end());
   return RunParameters(parameters);
 }
@@ -71,8 +75,13 @@ int main(int argc, char** argv) {
   if (parameters.empty()) return RunFromHelp();
   const LongOption longOption = FindLongOption(parameters);
   if (longOption != LongOption::None) {
-    WriteAll(STDOUT_FILENO, longOption == LongOption::Help ? usage : version);
-    return 0;
+    const std::string_view text = longOption == LongOption::Help ? usage : version;
+    // Asked-for output that cannot be written is not a success.
+    const int error = WriteAllBytes(STDOUT_FILENO, text.data(), text.size());
+    if (error == -1) return 0;
+    const int code = ListCodeForError(error, true);
+    WriteListMessage(ListMessage(code));
+    return code;
   }
   return RunParameters(parameters);
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "built_line_text.h"
 #include "help_front_door.h"
 #include "input_checks.h"
 #include "later_options.h"
@@ -84,9 +85,29 @@ TEST(ListFailures, SystemErrorsTakeTheTablesCodes) {
   }
 }
 
-TEST(HelpFrontDoor, TheBuiltLineSplitsAtBlanks) {
+TEST(HelpFrontDoor, TheBuiltLineSplitsAtBlanksAndTabs) {
   EXPECT_EQ(SplitCommandLine("  one  two /K "), (std::vector<std::string>{"one", "two", "/K"}));
+  EXPECT_EQ(SplitCommandLine("one\ttwo \t/K"), (std::vector<std::string>{"one", "two", "/K"}));
   EXPECT_EQ(SplitCommandLine(" "), std::vector<std::string>{});
+}
+
+// The PC's characters of a built line become the locale's, so a name typed
+// in Help names the file the shell would.
+TEST(HelpFrontDoor, TheBuiltLineReachesTheFileSystemInTheLocalesCharacters) {
+  struct Case {
+    std::string cp437;
+    bool utf8;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"plain /K", true, "plain /K"},
+      {"caf\x82.lst", true, "caf\xC3\xA9.lst"},       // é
+      {"\xC4\x01", true, "\xE2\x94\x80\x01"},       // ─ and a control byte kept
+      {"caf\x82.lst", false, "caf\x82.lst"},           // the C locale has no é: the byte stays
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BuiltLineInLocale(c.cp437, c.utf8), c.expected) << c.cp437;
+  }
 }
 
 TEST(WorkIndicator, ShowsNothingUnlessWantedOnATerminal) {

@@ -128,6 +128,18 @@ TEST(TwynelistMerge, AnswersHelpAndVersionOnStandardOutput) {
   EXPECT_EQ(help.err + version.err, "");
 }
 
+// Asked-for output that cannot be written is not a success.
+TEST(TwynelistMerge, HelpOrVersionThatCannotBeWrittenFails) {
+  ListDirectory dir;
+  for (const std::string option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const ProgramRun run =
+        FinishProgram(StartProgram("/bin/sh", {"-c", "exec \"$0\" " + option + " >/dev/full", TwynelistProgram()}, dir.path));
+    EXPECT_EQ(run.exitCode, 80);
+    EXPECT_EQ(run.err, "twynelist: FATAL ERROR:  disk full\n");
+  }
+}
+
 // The merge agrees with twyne's on random sorted lists under every whole-line
 // option (twyne takes two at most).
 TEST(TwynelistMerge, AgreesWithTwyne) {
