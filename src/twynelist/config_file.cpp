@@ -1,3 +1,172 @@
 #include "config_file.h"
 
-ListPlaces CurrentListPlaces() { return {}; }
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "list_messages.h"
+#include "list_request.h"
+
+namespace {
+
+constexpr size_t maxConfigLine = 254;
+constexpr size_t readLimit = 64 * 1024;  // far more than any good file holds
+constexpr const char* configKind = "configuration file";
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  return {};
+}
+
+ListMessageCode FileRefusal(int code, const std::string& path) {
+  return {code, ListMessage(code, {.fs = path, .tf = configKind})};
+}
+
+// What a failed open or read of the file means to its user.
+ListMessageCode ReadFailure(int error, const std::string& path) {
+  switch (error) {
+    case ENOENT: return FileRefusal(16, path);
+    case ENOTDIR: case ENAMETOOLONG: case ELOOP: return FileRefusal(3, path);
+    case EMFILE: case ENFILE: return FileRefusal(4, path);
+    case EACCES: case EPERM: return FileRefusal(5, path);
+    case EISDIR: return FileRefusal(30, path);
+    default: return FileRefusal(6, path);
+  }
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// One line of printable text and blanks; what follows its end may only be
+// blank lines.
+ListMessageCode SplitConfigText(const std::string& text, const std::string& path,
+                                std::vector<std::string>& parameters) {
+  size_t end = text.find('\n');
+  if (end == std::string::npos) end = text.size();
+  std::string_view line(text.data(), end);
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  for (size_t i = end; i < text.size(); ++i) {
+    if (!IsBlank(text[i]) && text[i] != '\r' && text[i] != '\n') return FileRefusal(30, path);
+  }
+  if (line.size() > maxConfigLine) return {26, ListMessage(26)};
+  for (unsigned char c : line) {
+    if (c < ' ' && c != '\t') return FileRefusal(30, path);
+  }
+  size_t i = 0;
+  while (i < line.size()) {
+    if (IsBlank(line[i])) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < line.size() && !IsBlank(line[j])) ++j;
+    parameters.emplace_back(line.substr(i, j - i));
+    i = j;
+  }
+  return {};
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+mode_t NewFileMode(const std::string& path) {
+  struct stat status{};
+  if (stat(path.c_str(), &status) == 0) return status.st_mode & 07777;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t written = write(fd, text.data() + done, text.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// The whole file or none of it: a temporary file beside it, synced, renamed
+// over it, and the folder synced so that the new name survives a crash.
+bool ReplaceFile(const std::string& path, const std::string& text) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, NewFileMode(path)) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+  return true;
+}
+
+// The default folder, and any missing folder above it, made private to the user.
+void MakeFolders(const std::string& folder) {
+  for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+    mkdir(folder.substr(0, slash).c_str(), 0700);
+    if (slash == std::string::npos) break;
+  }
+}
+
+}  // namespace
+
+ListPlaces CurrentListPlaces() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') return {std::string(xdg) + "/twynelist"};
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return {home + "/.config/twynelist"};
+}
+
+std::string ConfigFilePath(const std::string& given, const ListPlaces& places) {
+  if (!given.empty()) return given;
+  if (places.configFolder.empty()) return std::string(defaultConfigName);
+  return places.configFolder + "/" + std::string(defaultConfigName);
+}
+
+ConfigRead ReadConfigFile(const std::string& path) {
+  ConfigRead result;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.refusal = ReadFailure(errno, path);
+    return result;
+  }
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      result.refusal = ReadFailure(errno, path);
+      break;
+    }
+    if (got == 0 || text.size() > readLimit) break;
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  if (result.refusal.code == 0) result.refusal = SplitConfigText(text, path, result.parameters);
+  return result;
+}
+
+ListMessageCode WriteConfigFile(const std::string& path, const std::string& line, bool makeFolder) {
+  if (line.size() > maxConfigLine) return {26, ListMessage(26)};
+  if (makeFolder) MakeFolders(FolderOf(path));
+  if (!ReplaceFile(path, line + "\n")) return FileRefusal(17, path);
+  return FileRefusal(2, path);
+}

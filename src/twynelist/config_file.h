@@ -20,11 +20,12 @@ std::string ConfigFilePath(const std::string& given, const ListPlaces& places);
 // Reads a configuration file into its parameters; a refusal (16, 26, 30 or
 // 3-6 for the file) comes back in `refusal`.
 struct ConfigRead {
-  std::vector<std::string> parameters;
-  ListMessageCode refusal;
+  std::vector<std::string> parameters{};
+  ListMessageCode refusal{};
 };
 ConfigRead ReadConfigFile(const std::string& path);
 
-// Writes `line` into `path` through a temporary file and a rename, making the
-// default folder when needed. Code 2 with its message, or 17 or 26.
-ListMessageCode WriteConfigFile(const std::string& path, const std::string& line);
+// Writes `line` into `path` through a temporary file and a rename; makes the
+// file's folder first when `makeFolder` (the default folder). Code 2 with its
+// message, or 17 or 26.
+ListMessageCode WriteConfigFile(const std::string& path, const std::string& line, bool makeFolder);

@@ -23,6 +23,7 @@ struct ListParse {
   ListMessageCode refusal;
   std::string configPath;
   std::string configLine;
+  bool configPathIsDefault = false;  // its folder is made when missing
 };
 
 // `parameters` are the non-blank arguments (twyne's CommandLineParameters).

@@ -7,12 +7,12 @@
 #include <string_view>
 
 struct MessageFill {
-  std::string fs;
-  std::string fs1;
-  std::string fs2;
-  std::string tf;      // "input file", "output file", "configuration file", ...
-  std::string option;  // replaces "??"
-  std::string n;
+  std::string fs{};
+  std::string fs1{};
+  std::string fs2{};
+  std::string tf{};    // "input file", "output file", "configuration file", ...
+  std::string option{};  // replaces "??"
+  std::string n{};
 };
 
 // The exit code's text with its placeholders as the table writes them;

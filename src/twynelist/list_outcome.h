@@ -5,5 +5,5 @@
 
 struct ListMessageCode {
   int code = 0;
-  std::string text;
+  std::string text{};
 };

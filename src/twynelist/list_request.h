@@ -30,6 +30,8 @@ struct RecordSize {
   char mark = 0;
   bool markIsEmptyLine = false;  // "^M": the mark is an empty line
   bool stripBlankLines = false;  // "B"
+
+  bool operator==(const RecordSize&) const = default;
 };
 
 // /Fn: one key field, highest priority first in ListRequest::keyFields.
@@ -40,6 +42,8 @@ struct KeyField {
   bool descending = false;
   KeyKind kind = KeyKind::text;
   int width = 0;  // RJn: 1..80
+
+  bool operator==(const KeyField&) const = default;
 };
 
 // /MxM: the characters that separate fields.
@@ -48,6 +52,8 @@ struct Delimiters {
   bool isDefault = true;         // one or more spaces, as /MD brings back
   bool afterFirstSpace = false;  // "S": the others count only after the first space
   int runLength = 0;             // digit on the first /M; 0: any run is one separator
+
+  bool operator==(const Delimiters&) const = default;
 };
 
 // /B1n, /B2n: the first line of each input that is merged.
@@ -57,6 +63,8 @@ struct BeginOnLine {
   bool file1Given = false;
   bool file2Given = false;
   bool writeHeading = true;  // "H" / "N": file 1's skipped lines head the result
+
+  bool operator==(const BeginOnLine&) const = default;
 };
 
 // /E, /EA, /EB, /EO.
@@ -65,12 +73,16 @@ struct ErrorOptions {
   bool stripAll = false;            // "A"
   bool stripEmptyAndBlank = false;  // "B"
   bool keepOrder = false;           // "O": no swapping of out-of-sequence pairs
+
+  bool operator==(const ErrorOptions&) const = default;
 };
 
 // /L[fs]: an empty fileName means TWYNE.LOG in the current directory.
 struct LogOption {
   bool on = false;
   std::string fileName;
+
+  bool operator==(const LogOption&) const = default;
 };
 
 // /T[fs][+K][+N]: an empty fileName means TRASH.CAN in the current directory.
@@ -79,6 +91,8 @@ struct TrashOption {
   std::string fileName;
   bool keysOnly = false;        // "+K"
   bool noHeaderFooter = false;  // "+N"
+
+  bool operator==(const TrashOption&) const = default;
 };
 
 // /V[1][L|S]: with neither L nor S the run decides where reports go.
@@ -87,6 +101,8 @@ struct VerboseOption {
   bool firstCrossFileOnly = false;  // "1"
   bool toLog = false;               // "L"
   bool toScreen = false;            // "S"
+
+  bool operator==(const VerboseOption&) const = default;
 };
 
 struct ListRequest {
@@ -114,4 +130,6 @@ struct ListRequest {
   // Every parameter that was taken in, configuration files' ones in place of
   // their /R, for the log's copy of the command line.
   std::vector<std::string> parameters;
+
+  bool operator==(const ListRequest&) const = default;
 };
