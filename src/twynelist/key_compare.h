@@ -1,0 +1,14 @@
+#pragma once
+// The order of two records by their keys, as the merge, the duplicate test
+// and the sequence test all use it: negative when a comes first in the
+// merged list, zero when the keys are equal (duplicates).
+
+#include "key_rules.h"
+#include "record.h"
+
+int CompareRecordKeys(const KeyRules& rules, const Record& a, const Record& b);
+
+// The text of two keys, a-z folded to A-Z when case is ignored. Each is
+// right-justified in `width` characters (blanks on the left) when width is
+// above its length.
+int CompareKeyTexts(std::string_view a, std::string_view b, bool foldCase, size_t width = 0);

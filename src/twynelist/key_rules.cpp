@@ -1,0 +1,16 @@
+#include "key_rules.h"
+
+KeyRules MakeKeyRules(const ListRequest& request) {
+  KeyRules rules;
+  for (const KeyField& field : request.keyFields) {
+    if (rules.fieldCount == maxKeyFields) break;
+    rules.fields[rules.fieldCount++] = field;
+    if (field.field > rules.lastField) rules.lastField = field.field;
+  }
+  for (const char c : request.delimiters.characters) rules.isDelimiter[static_cast<unsigned char>(c)] = true;
+  rules.runLength = request.delimiters.runLength;
+  rules.afterFirstSpace = request.delimiters.afterFirstSpace;
+  rules.caseInsensitive = request.caseInsensitive;
+  rules.descending = request.descending;
+  return rules;
+}
