@@ -1,5 +1,7 @@
 #include "record_reader.h"
 
+#include <utility>
+
 namespace {
 
 bool IsBlankLine(std::string_view line) {
@@ -66,9 +68,11 @@ void ReadWhileGoingOn(RecordReader& r, Record& record) {
 
 }  // namespace
 
-RecordReader OpenRecordReader(int fd, const RecordSize& size) {
+RecordReader OpenRecordReader(int fd, const RecordSize& size) { return OpenRecordReader(OpenLineReader(fd), size); }
+
+RecordReader OpenRecordReader(LineReader lines, const RecordSize& size) {
   RecordReader reader;
-  reader.lines = OpenLineReader(fd);
+  reader.lines = std::move(lines);
   reader.size = size;
   return reader;
 }

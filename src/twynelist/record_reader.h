@@ -20,6 +20,8 @@ struct RecordReader {
 };
 
 RecordReader OpenRecordReader(int fd, const RecordSize& size);
+// Over a line reader already opened.
+RecordReader OpenRecordReader(LineReader lines, const RecordSize& size);
 
 // The next line of the list, counted, with nothing of records about it (for
 // the heading lines that Begin on Line skips); false at the end of the list.

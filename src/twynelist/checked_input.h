@@ -1,0 +1,61 @@
+#pragma once
+// One input of the merge as a stream of records that have passed the error
+// tests: each record's keys found, empty, blank and faulty records told
+// apart, the sequence test made against the last good record of the same
+// file. Under No Halt on Error a faulty record is stripped, or handed on in
+// the place where it was read; an out-of-sequence record is swapped with the
+// one before it when that puts both in order. Halting, the stream stops at
+// the first faulty record and says so.
+//
+// The last good record is held back until the next one is read, so that a
+// pair typed the wrong way round can still be turned. Records change places
+// by std::swap of their buffers, never by a copy, on the common path.
+
+#include "key_rules.h"
+#include "record.h"
+#include "record_reader.h"
+#include "run_reports.h"
+#include "work_indicator.h"
+
+struct ErrorPolicy {
+  bool halt = true;
+  bool stripAll = false;
+  bool stripEmptyAndBlank = false;
+  bool swap = true;          // turn a pair typed the wrong way round
+  bool sequenceTest = true;
+};
+
+ErrorPolicy MakeErrorPolicy(const ListRequest& request);
+
+// What the inputs share: the rules, the policy, the reports, and the first
+// faulty record met when halting.
+struct InputContext {
+  const KeyRules& rules;
+  ErrorPolicy policy;
+  RunReports& reports;
+  WorkIndicator& indicator;
+  bool halted = false;
+  RecordError haltError = RecordError::none;
+  int haltFile = 0;
+  uint64_t haltLine = 0;
+};
+
+struct CheckedInput {
+  RecordReader reader;
+  int file = 1;
+  bool live = false;      // head holds a record
+  bool headGood = false;  // head is in sequence (no error record)
+  Record head;
+  bool queued = false;    // an error record to hand on after head
+  Record next;
+  bool holding = false;   // the last good record, not handed on yet
+  Record held;
+  const Record* lastGood = nullptr;  // what the sequence test compares with
+  Record lastGoodCopy;    // when the held record went before its successor came
+  bool handedOnAny = false;
+  Record incoming;
+};
+
+// Moves on to the next record: head, live and headGood tell what it is.
+// Halting, live is false and the context says why.
+void AdvanceInput(CheckedInput& input, InputContext& context);
