@@ -34,7 +34,6 @@ ListMessageCode ReadFailure(int error, const std::string& path) {
     case ENOTDIR: case ENAMETOOLONG: case ELOOP: return FileRefusal(3, path);
     case EMFILE: case ENFILE: return FileRefusal(4, path);
     case EACCES: case EPERM: return FileRefusal(5, path);
-    case EISDIR: return FileRefusal(30, path);
     default: return FileRefusal(6, path);
   }
 }
@@ -124,6 +123,19 @@ void MakeFolders(const std::string& folder) {
   }
 }
 
+// The file's bytes, stopping a little past readLimit; errno of a failed read, or 0.
+int ReadUpToLimit(int fd, std::string& text) {
+  char buffer[4096];
+  while (text.size() <= readLimit) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) break;
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  return 0;
+}
+
 }  // namespace
 
 ListPlaces CurrentListPlaces() {
@@ -142,23 +154,21 @@ std::string ConfigFilePath(const std::string& given, const ListPlaces& places) {
 
 ConfigRead ReadConfigFile(const std::string& path) {
   ConfigRead result;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking, so that a pipe or a device named by mistake is refused
+  // instead of waited for.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     result.refusal = ReadFailure(errno, path);
     return result;
   }
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      result.refusal = ReadFailure(errno, path);
-      break;
-    }
-    if (got == 0 || text.size() > readLimit) break;
-    text.append(buffer, static_cast<size_t>(got));
+  struct stat status{};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    result.refusal = FileRefusal(30, path);
+    return result;
   }
+  std::string text;
+  if (const int error = ReadUpToLimit(fd, text); error != 0) result.refusal = ReadFailure(error, path);
   close(fd);
   if (result.refusal.code == 0) result.refusal = SplitConfigText(text, path, result.parameters);
   return result;

@@ -82,7 +82,7 @@ struct ConfigOption {
   ListMessageCode refusal{};
 };
 
-ConfigOption ReadConfigOption(const OptionWord& word, const ListPlaces& places) {
+ConfigOption ConfigOptionOf(const OptionWord& word, const ListPlaces& places) {
   const std::string_view name = NamePart(word);
   if (EndsWithSign(name)) return {.refusal = PlainRefusal(59)};
   return {ConfigFilePath(std::string(name), places), name.empty(), {}};
@@ -95,6 +95,17 @@ ListMessageCode TakeConfigFile(ListRequest& request, const std::string& path) {
     const ListMessageCode taken = TakeParameter(request, parameter, true);
     if (taken.code != 0) return taken;
   }
+  return {};
+}
+
+// /R reads its file in place; /W notes where the line will go.
+ListMessageCode TakeConfigOption(ListParse& parse, const std::string& parameter, const ListPlaces& places) {
+  const OptionWord word = MakeOptionWord(parameter);
+  const ConfigOption config = ConfigOptionOf(word, places);
+  if (config.refusal.code != 0) return config.refusal;
+  if (word.upper[1] == 'R') return TakeConfigFile(parse.request, config.path);
+  parse.configPath = config.path;
+  parse.configPathIsDefault = config.isDefault;
   return {};
 }
 
@@ -155,21 +166,11 @@ ListParse ParseListCommandLine(std::span<const std::string_view> typed, const Li
   if (ListMessageCode shape = LineShapeRefusal(parameters); shape.code != 0) return Refused(parse, shape);
   size_t writeAt = parameters.size();
   for (size_t i = 0; i < parameters.size(); ++i) {
-    ListMessageCode taken;
-    if (IsConfigOption(parameters[i])) {
-      const OptionWord word = MakeOptionWord(parameters[i]);
-      const ConfigOption config = ReadConfigOption(word, places);
-      taken = config.refusal;
-      if (taken.code == 0 && word.upper[1] == 'R') taken = TakeConfigFile(parse.request, config.path);
-      if (taken.code == 0 && word.upper[1] == 'W') {
-        writeAt = i;
-        parse.configPath = config.path;
-        parse.configPathIsDefault = config.isDefault;
-      }
-    } else {
-      taken = TakeParameter(parse.request, parameters[i], false);
-    }
+    const bool config = IsConfigOption(parameters[i]);
+    const ListMessageCode taken = config ? TakeConfigOption(parse, parameters[i], places)
+                                         : TakeParameter(parse.request, parameters[i], false);
     if (taken.code != 0) return Refused(parse, taken);
+    if (config && MakeOptionWord(parameters[i]).upper[1] == 'W') writeAt = i;
   }
   if (ListMessageCode whole = WholeLineRefusal(parse.request); whole.code != 0) return Refused(parse, whole);
   if (writeAt < parameters.size()) PrepareConfigWrite(parse, parameters, writeAt);

@@ -1,5 +1,6 @@
-// The message of each exit code, with its placeholders as written in the
-// exit-code table. Codes 71 to 79 carry the whole sentence the run prints.
+// The message of each exit code, with its placeholders as written on the
+// exit-code help page. Codes 71 to 79 carry the whole sentence the run
+// prints, without the page's side notes; the reserved codes say they are.
 
 #include "list_message_table.h"
 
@@ -21,7 +22,7 @@ constexpr ListMessageEntry entries[] = {
     {15, "input file \"fs2\" has nothing to process."},
     {16, "configuration file \"fs\" not found."},
     {17, "ERROR:  configuration file \"fs\" not written."},
-    {18, "configuration file requires a path\\filename with DOS versions below 3."},
+    {18, "reserved; never given on Linux, where a file may be named by any path."},
     {21, "no filename specified."},
     {22, "only one filename \"fs\" specified for compare."},
     {23, "cannot use fourth filename \"fs\"."},
@@ -62,11 +63,11 @@ constexpr ListMessageEntry entries[] = {
     {63, "cannot use \"+/-\" with Field Priority option \"??\"."},
     {64, "cannot use \"+/-\" with Help option \"??\"."},
     {65, "cannot use \"+/-\" with \"/S\" except to specify \"continue/stop on\"."},
-    {66, "sufficient memory to run TWYNE, but not enough to make help screens."},
-    {67, "TWYNE.EXE failed self-check and was overwritten."},
-    {68, "failed self-check, but system error(s) present may have been the cause."},
-    {69, "self-check cannot be done, probably because TWYNE.EXE is \"ReadOnly\"."},
-    {70, "error during TWYNE.EXE update, Status Code = n."},
+    {66, "reserved; never given on Linux (the help screens need no memory check)."},
+    {67, "reserved; never given on Linux: the program does not test its own file."},
+    {68, "reserved; never given on Linux (no self-check)."},
+    {69, "reserved; never given on Linux (no self-check)."},
+    {70, "reserved; never given on Linux: the program file is never rewritten."},
     {71, "empty record; see file \"fs\" for point of error."},
     {72, "blank record; see file \"fs\" for point of error."},
     {73, "key (field is missing) error; see file \"fs\" for point of error."},
@@ -80,7 +81,7 @@ constexpr ListMessageEntry entries[] = {
     {80, "FATAL ERROR:  disk full"},
     {81, "FATAL ERROR:  file not open for output"},
     {82, "FATAL ERROR:  out of memory"},
-    {83, "FATAL ERROR:  pointer does not exist"},
+    {83, "reserved; never given on Linux."},
     {84, "^C abort"},
 };
 

@@ -101,6 +101,9 @@ TEST(ConfigFile, RefusedFiles) {
   WriteWholeFile(file, "a\nb");
   EXPECT_EQ(ParseWords({"/R=" + file}).refusal.text, "error in configuration file \"" + file + "\".");
   EXPECT_EQ(ParseWords({"/R=" + folder.path}).refusal.code, 30);
+  // A pipe is refused at once instead of waited for.
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(ParseWords({"/R=" + folder / "pipe"}).refusal.code, 30);
 }
 
 TEST(ConfigFile, MissingAndUnreachableFiles) {

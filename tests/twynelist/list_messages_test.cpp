@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
+#include "help/content/help_texts.h"
+
 namespace {
 
 struct FilledCase {
@@ -36,6 +41,31 @@ TEST(ListMessages, UnusedNumbersHaveNoMessage) {
   }
   EXPECT_TRUE(IsListExitCode(0));
   EXPECT_TRUE(IsListExitCode(84));
+}
+
+}  // namespace
+
+namespace {
+
+// The page lists each code as "NN  message"; the table must say the same,
+// apart from the rows the page wraps or annotates.
+TEST(ListMessages, TableAgreesWithTheExitCodePage) {
+  std::map<int, std::string> rows;
+  for (std::string_view line : HelpTextLines("topic26_exit_codes")) {
+    if (line.size() < 5 || line.substr(2, 2) != "  " || line[1] < '0' || line[1] > '9') continue;
+    std::string text(line.substr(4));
+    text.erase(text.find_last_not_of(' ') + 1);
+    rows[std::stoi(std::string(line.substr(0, 2)))] = text;
+  }
+  ASSERT_EQ(rows.size(), 85u);
+  const std::set<int> wrappedOrAnnotated{13, 56, 57, 71, 72, 79};
+  for (const auto& [code, text] : rows) {
+    if (wrappedOrAnnotated.contains(code) || text == "na" || code == 0) continue;
+    EXPECT_EQ(std::string(ListMessageTemplate(code)), text) << code;
+  }
+  for (int code : wrappedOrAnnotated) {
+    EXPECT_TRUE(std::string(ListMessageTemplate(code)).starts_with(rows[code].substr(0, 20))) << code;
+  }
 }
 
 }  // namespace
