@@ -1,6 +1,17 @@
 #include "file_identity.h"
 
+#include <cerrno>
 #include <fcntl.h>
+
+#include "runtime_error.h"
+
+namespace {
+
+// Looking at a file is reading it: a failure other than "no such file" is
+// the I/O failure it is, never taken for a missing or changed file.
+[[noreturn]] void StatusFailed(int error) { RuntimeError(error, Activity::Reading, "status of file"); }
+
+}  // namespace
 
 FileIdentity IdentityOf(const struct stat& status) {
   FileIdentity identity;
@@ -15,13 +26,20 @@ FileIdentity IdentityOf(const struct stat& status) {
 
 FileIdentity IdentityOfOpenFile(int fd) {
   struct stat status;
-  if (fd < 0 || fstat(fd, &status) != 0) return {};
+  if (fd < 0) return {};
+  if (fstat(fd, &status) != 0) {
+    if (errno == EBADF) return {};
+    StatusFailed(errno);
+  }
   return IdentityOf(status);
 }
 
 FileIdentity IdentityOfEntry(int dirFd, const char* name, bool followLinks) {
   struct stat status;
-  if (fstatat(dirFd, name, &status, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return {};
+  if (fstatat(dirFd, name, &status, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENAMETOOLONG) return {};
+    StatusFailed(errno);
+  }
   return IdentityOf(status);
 }
 

@@ -15,10 +15,12 @@ struct FileIdentity {
 
 FileIdentity IdentityOf(const struct stat& status);
 
-// Of an open file; a file that cannot be looked at does not exist.
+// Of an open file; a descriptor that is not open has none. Any other failure
+// to look at the file ends the program as the I/O failure it is.
 FileIdentity IdentityOfOpenFile(int fd);
 
 // Of the entry name in the directory dirFd; symbolic links followed or not.
+// A name that leads to no file has none; other failures end the program.
 FileIdentity IdentityOfEntry(int dirFd, const char* name, bool followLinks);
 
 // The same file: same device and inode.

@@ -38,10 +38,18 @@ void CheckReplacedUnchanged(MergeRequest& request, const MergeFiles& files) {
   if (!same) Refuse(request, 13, request.fileNames[files.replacedName]);
 }
 
-void CheckTempFileOurs(MergeRequest& request) {
-  if (ScratchFileIsOurs()) return;
+std::string ShownTempFile(const MergeRequest& request, const MergeFiles& files) {
+  return TempFilePath(request.fileNames[files.replacedName]);
+}
+
+// A temporary file that cannot be looked at is an I/O failure, not a sign
+// that another run took the name.
+void CheckTempFileOurs(MergeRequest& request, const MergeFiles& files) {
+  const int check = ScratchFileCheck();
+  if (check == 0) return;
+  if (check > 0) RuntimeError(check, Activity::Reading, "status of file");
   ForgetScratchFile();
-  Refuse(request, 12, TempFilePath(request.fileNames[request.fileNameCount - 1]));
+  Refuse(request, 12, ShownTempFile(request, files));
 }
 
 // An empty merge leaves no output: the temporary file goes, and so does a
@@ -55,28 +63,70 @@ void FinishEmpty(MergeRequest& request, const MergeFiles& files) {
   }
 }
 
-void SyncDirectory(int directory) {
-  if (fsync(directory) != 0 && errno != EINVAL) {
-    RuntimeError(errno, Activity::Writing, "sync of directory");
+bool SyncDirectory(int directory) { return fsync(directory) == 0 || errno == EINVAL; }
+
+int RenameTempFile(const MergeFiles& files, unsigned flags) {
+  const char* entry = files.replacedEntry.c_str();
+  return renameat2(files.directory, tempFileName, files.directory, entry, flags) == 0 ? 0 : errno;
+}
+
+// A name that came or went since the last check is a change like any other.
+[[noreturn]] void RenameFailed(MergeRequest& request, const MergeFiles& files, int error) {
+  if (error == EEXIST || error == ENOENT) Refuse(request, 13, request.fileNames[files.replacedName]);
+  RuntimeError(error, Activity::Other, "replacement of file");
+}
+
+// The old file, now under the temporary name, against what it was when it was
+// checked. One that cannot be looked at goes, as a plain rename would have
+// made it go: the list is already replaced.
+bool OldFileChanged(const MergeFiles& files) {
+  struct stat status;
+  if (fstatat(files.directory, tempFileName, &status, 0) != 0) return false;
+  return !Unchanged(files.replacedAsFound, IdentityOf(status));
+}
+
+// The new list and the old file swap names in one step; the old file, now
+// under the temporary name, is looked at once more. Unchanged, it goes; a
+// change made after the last check stays there to be recovered. Where the
+// file system cannot swap names, the new list is renamed over the old file.
+// Returns whether the old file was kept.
+bool ExchangeWithOld(MergeRequest& request, const MergeFiles& files) {
+  int error = RenameTempFile(files, RENAME_EXCHANGE);
+  const bool exchanged = error == 0;
+  if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) error = RenameTempFile(files, 0);
+  if (error != 0) RenameFailed(request, files, error);
+  ForgetScratchFile();
+  if (!exchanged) return false;
+  if (OldFileChanged(files)) return true;
+  if (unlinkat(files.directory, tempFileName, 0) != 0 && errno != ENOENT) {
+    RuntimeError(errno, Activity::Other, "removal of old file");
   }
+  return false;
 }
 
 // The old file stays whole until one rename puts the synced result in its
-// place; a name that led to no file must still lead to none.
+// place; a name that led to no file must still lead to none. The list is
+// replaced before the directory is synced: a failed sync is reported as
+// such, never as a run that replaced nothing.
 void Replace(MergeRequest& request, const MergeFiles& files) {
   if (fsync(files.output) != 0) RuntimeError(errno, Activity::Writing, "sync of output");
   CloseOutput(files.output);
   BlockInterrupts();
-  CheckTempFileOurs(request);
+  CheckTempFileOurs(request, files);
   CheckReplacedUnchanged(request, files);
-  const unsigned flags = files.replacedAsFound.exists ? 0 : RENAME_NOREPLACE;
-  if (renameat2(files.directory, tempFileName, files.directory, files.replacedEntry.c_str(), flags) != 0) {
-    if (errno == EEXIST) Refuse(request, 13, request.fileNames[files.replacedName]);
-    RuntimeError(errno, Activity::Other, "replacement of file");
+  bool kept = false;
+  if (files.replacedAsFound.exists) {
+    kept = ExchangeWithOld(request, files);
+  } else {
+    const int error = RenameTempFile(files, RENAME_NOREPLACE);
+    if (error != 0) RenameFailed(request, files, error);
+    ForgetScratchFile();
   }
-  ForgetScratchFile();
   UnblockInterrupts();
-  SyncDirectory(files.directory);
+  const bool synced = SyncDirectory(files.directory);
+  const std::string& list = request.fileNames[files.replacedName];
+  if (kept) ReportAfterReplacement(13, KeptChangeReport(list, ShownTempFile(request, files)));
+  if (!synced) ReportAfterReplacement(replacedNotSynced, NotSyncedReport(list));
 }
 
 }  // namespace

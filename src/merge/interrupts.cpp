@@ -1,5 +1,6 @@
 #include "interrupts.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +8,15 @@
 
 namespace {
 
-constexpr int handledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+// Signals sent from outside whose default action ends the process. The
+// real-time signals, which end it too, are added by number.
+constexpr int endingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGABRT, SIGTERM, SIGUSR1,  SIGUSR2, SIGALRM,
+                                 SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR,  SIGSTKFLT, SIGIO};
+
+// Signals that the program's own steps raise: a fault, or a write to a pipe
+// nobody reads. Blocking them would not keep them waiting, and a write to a
+// closed pipe must end the run from whichever thread makes it.
+constexpr int raisedSignals[] = {SIGPIPE, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 
 // Read by the signal handler, so only plain data it can use safely.
 volatile sig_atomic_t scratchFileExists = 0;
@@ -18,15 +27,26 @@ ino_t scratchInode = 0;
 termios savedTerminal;
 volatile sig_atomic_t terminalFd = -1;
 
-// Only calls that are safe in a signal handler.
-bool EntryIsOurs() {
+bool IsNotFound(int error) { return error == ENOENT || error == ENOTDIR; }
+
+// Only calls that are safe in a signal handler; errno is kept as it was.
+int EntryCheck() {
+  const int savedErrno = errno;
   struct stat status;
-  return fstatat(scratchDirectory, scratchName, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-         status.st_dev == scratchDevice && status.st_ino == scratchInode;
+  int result = -1;
+  if (fstatat(scratchDirectory, scratchName, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (!IsNotFound(errno)) result = errno;
+  } else if (status.st_dev == scratchDevice && status.st_ino == scratchInode) {
+    result = 0;
+  }
+  errno = savedErrno;
+  return result;
 }
 
+// An entry that cannot be looked at is removed too: this run created it, and
+// nothing has shown that it changed hands.
 void RemoveIfOurs() {
-  if (scratchFileExists && EntryIsOurs()) unlinkat(scratchDirectory, scratchName, 0);
+  if (scratchFileExists && EntryCheck() != -1) unlinkat(scratchDirectory, scratchName, 0);
   scratchFileExists = 0;
 }
 
@@ -37,11 +57,25 @@ void OnInterrupt(int signalNumber) {
   raise(signalNumber);
 }
 
-sigset_t HandledSet() {
+template <typename Visit>
+void ForEachEndingSignal(Visit visit) {
+  for (int s : endingSignals) visit(s);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) visit(s);
+}
+
+sigset_t EndingSet() {
   sigset_t set;
   sigemptyset(&set);
-  for (int s : handledSignals) sigaddset(&set, s);
+  ForEachEndingSignal([&](int s) { sigaddset(&set, s); });
   return set;
+}
+
+// A signal the run was started with ignored (nohup, a shell's background job)
+// stays ignored, and a handler already there (a sanitizer's) is left alone.
+void Handle(int signalNumber, const struct sigaction& action) {
+  struct sigaction current {};
+  if (sigaction(signalNumber, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  sigaction(signalNumber, &action, nullptr);
 }
 
 }  // namespace
@@ -49,18 +83,19 @@ sigset_t HandledSet() {
 void InstallInterruptHandlers() {
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
-  action.sa_mask = HandledSet();
-  for (int s : handledSignals) sigaction(s, &action, nullptr);
+  action.sa_mask = EndingSet();
+  ForEachEndingSignal([&](int s) { Handle(s, action); });
+  for (int s : raisedSignals) Handle(s, action);
   signal(SIGXFSZ, SIG_IGN);
 }
 
 void BlockInterrupts() {
-  const sigset_t set = HandledSet();
+  const sigset_t set = EndingSet();
   sigprocmask(SIG_BLOCK, &set, nullptr);
 }
 
 void UnblockInterrupts() {
-  const sigset_t set = HandledSet();
+  const sigset_t set = EndingSet();
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
@@ -81,7 +116,7 @@ void RemoveScratchFile() {
   UnblockInterrupts();
 }
 
-bool ScratchFileIsOurs() { return scratchFileExists && EntryIsOurs(); }
+int ScratchFileCheck() { return scratchFileExists ? EntryCheck() : -1; }
 
 void RememberTerminal(int fd, const termios& settings) {
   terminalFd = -1;

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
   InstallOutOfMemoryHandler();
   const auto parameters = CommandLineParameters(argc, argv);
   if (parameters.empty()) ShowUsage();
+  const LongOption longOption = FindLongOption(parameters);
+  if (longOption == LongOption::Help) ShowUsage();
+  if (longOption == LongOption::Version) ShowVersion();
   MergeRequest request = ParseCommandLine(parameters);
   if (request.errorCode != 0) ReportError(request);
   const MergeFiles files = SetUpFiles(request);

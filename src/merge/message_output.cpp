@@ -6,4 +6,4 @@
 
 void WriteAll(int fd, std::string_view text) { WriteAllBytes(fd, text.data(), text.size()); }
 
-void WriteMessage(std::string_view text) { WriteAll(STDOUT_FILENO, text); }
+void WriteMessage(std::string_view text) { WriteAll(STDERR_FILENO, text); }

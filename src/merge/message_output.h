@@ -1,5 +1,6 @@
 #pragma once
-// The program's messages go to standard output, so that they can be redirected.
+// Reports and errors go to standard error, so that standard output carries
+// only what was asked for: the usage screen, or the merged list itself.
 
 #include <string_view>
 

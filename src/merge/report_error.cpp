@@ -55,6 +55,21 @@ void ReportError(const MergeRequest& request) {
   std::exit(request.errorCode);
 }
 
+std::string NotSyncedReport(const std::string& list) {
+  return "\nWarning - \"" + list + "\" was replaced, but may not be on disk yet: the sync of its "
+         "directory failed.\n";
+}
+
+std::string KeptChangeReport(const std::string& list, const std::string& kept) {
+  return "\nWarning - \"" + list + "\" changed while it was being replaced; the merged list took its "
+         "place, and the changed file is kept as \"" + kept + "\".\n";
+}
+
+void ReportAfterReplacement(int code, const std::string& text) {
+  WriteMessage(text);
+  std::exit(code);
+}
+
 void Refuse(MergeRequest& request, int code, const std::string& name) {
   request.errorCode = code;
   request.problemFile = name;

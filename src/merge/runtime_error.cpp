@@ -28,6 +28,8 @@ int RuntimeErrorNumber(int error, Activity activity) {
       return 17;  // not the same device
     case ENOMEM:
       return heapOverflow;
+    case EIO:  // the device failed, whatever the step: never "access denied"
+      return activity == Activity::Writing ? 101 : 100;
     case 0:  // a short write
     case ENOSPC:
     case EDQUOT:

@@ -35,14 +35,23 @@ void Confirm(const MergeFiles& files, const std::string& fullName) {
   ConfirmOverwrite(fullName, StandardInputIsAnInput(files));
 }
 
+const char* CreationPlace(int replacedName) {
+  return replacedName == 2 ? "creation of output" : "creation of temporary file";
+}
+
 // Only a regular file the user may write is ever replaced; a file without any
-// write permission bit is read-only even for the superuser.
-void CheckReplaceable(MergeRequest& request, const std::string& given, const FileIdentity& file,
+// write permission bit is read-only even for the superuser. The new list is
+// made beside the old one, so the directory must take a new entry too; its
+// failure is reported as the creation would report it, only before the question.
+void CheckReplaceable(MergeRequest& request, int index, const std::string& given, const FileIdentity& file,
                       const std::string& fullName) {
   if (!S_ISREG(file.mode) || LeadsThroughProc(given)) Refuse(request, 14, fullName);
   if ((file.mode & 0222) == 0) RuntimeError(EACCES, Activity::Opening, "check of file to be replaced");
   if (faccessat(AT_FDCWD, given.c_str(), W_OK, AT_EACCESS) != 0) {
     RuntimeError(errno, Activity::Opening, "check of file to be replaced");
+  }
+  if (faccessat(AT_FDCWD, SplitName(given).directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    RuntimeError(errno, Activity::Opening, CreationPlace(index));
   }
 }
 
@@ -57,25 +66,32 @@ void OpenInput(MergeRequest& request, MergeFiles& files, int index) {
 // The file the result will replace (an input, or an output that exists) must
 // be fit for it before the question.
 void CheckReplacedFile(MergeRequest& request, MergeFiles& files, int index, const FileIdentity& found) {
-  CheckReplaceable(request, files.givenNames[index], found, request.fileNames[index]);
+  CheckReplaceable(request, index, files.givenNames[index], found, request.fileNames[index]);
   files.replacedName = index;
   files.replacedAsFound = found;
   Confirm(files, request.fileNames[index]);
 }
 
-// A device, a pipe or this process's own standard output is written as it
-// comes: never truncated by name, never deleted, never replaced.
-void OpenStream(MergeFiles& files, const FileIdentity& target) {
-  files.outputIsStream = true;
+int OpenStreamFile(const MergeFiles& files, const FileIdentity& target) {
   for (int standard : {STDOUT_FILENO, STDERR_FILENO}) {
-    if (SameFile(target, IdentityOfOpenFile(standard))) {
-      files.output = fcntl(standard, F_DUPFD_CLOEXEC, 0);
-      if (files.output < 0) RuntimeError(errno, Activity::Opening, "creation of output");
-      return;
-    }
+    if (SameFile(target, IdentityOfOpenFile(standard))) return fcntl(standard, F_DUPFD_CLOEXEC, 0);
   }
-  files.output = open(files.givenNames[2].c_str(), O_WRONLY | O_CLOEXEC);
+  return open(files.givenNames[2].c_str(), O_WRONLY | O_CLOEXEC);
+}
+
+// A device, a pipe or this process's own standard output is written as it
+// comes: never truncated by name, never deleted, never replaced. A stream
+// that leads to a regular file which is one of the inputs would feed the
+// merge its own output, so it is refused as a named output is.
+void OpenStream(MergeRequest& request, MergeFiles& files, const FileIdentity& target) {
+  files.outputIsStream = true;
+  files.output = OpenStreamFile(files, target);
   if (files.output < 0) RuntimeError(errno, Activity::Opening, "creation of output");
+  const FileIdentity opened = IdentityOfOpenFile(files.output);
+  if (S_ISREG(opened.mode) &&
+      (SameFile(opened, files.inputsAsOpened[0]) || SameFile(opened, files.inputsAsOpened[1]))) {
+    Refuse(request, 9, request.fileNames[2]);
+  }
 }
 
 // A regular file, or a name that leads to none yet, gets the result the way
@@ -87,13 +103,13 @@ void PrepareNamedOutput(MergeRequest& request, MergeFiles& files) {
   struct stat status;
   if (stat(given.c_str(), &status) != 0) {
     if (errno != ENOENT) RuntimeError(errno, Activity::Opening, "creation of output");
-    if (LeadsThroughProc(given)) return OpenStream(files, {});
+    if (LeadsThroughProc(given)) return OpenStream(request, files, {});
     files.replacedName = 2;
     return;
   }
   const FileIdentity found = IdentityOf(status);
   if (S_ISDIR(status.st_mode)) RuntimeError(EISDIR, Activity::Opening, "creation of output");
-  if (!S_ISREG(status.st_mode) || LeadsThroughProc(given)) return OpenStream(files, found);
+  if (!S_ISREG(status.st_mode) || LeadsThroughProc(given)) return OpenStream(request, files, found);
   if (SameFile(found, files.inputsAsOpened[0]) || SameFile(found, files.inputsAsOpened[1])) {
     Refuse(request, 9, request.fileNames[2]);
   }
@@ -105,7 +121,7 @@ void PrepareNamedOutput(MergeRequest& request, MergeFiles& files) {
 void CreateTempFile(MergeRequest& request, MergeFiles& files) {
   const NameParts parts = SplitName(files.givenNames[files.replacedName]);
   files.replacedEntry = parts.entry;
-  const char* place = files.replacedName == 2 ? "creation of output" : "creation of temporary file";
+  const char* place = CreationPlace(files.replacedName);
   files.directory = open(parts.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (files.directory < 0) RuntimeError(errno, Activity::Opening, place);
   const std::string shownTemp = TempFilePath(request.fileNames[files.replacedName]);
@@ -113,8 +129,13 @@ void CreateTempFile(MergeRequest& request, MergeFiles& files) {
   files.output = openat(files.directory, tempFileName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   const int error = errno;
   if (files.output >= 0) {
-    const FileIdentity temp = IdentityOfOpenFile(files.output);
-    RememberScratchFile(files.directory, tempFileName, temp.device, temp.inode);
+    struct stat temp;
+    if (fstat(files.output, &temp) != 0) {
+      const int statusError = errno;
+      unlinkat(files.directory, tempFileName, 0);  // created a moment ago by this run
+      RuntimeError(statusError, Activity::Reading, "status of file");
+    }
+    RememberScratchFile(files.directory, tempFileName, temp.st_dev, temp.st_ino);
   }
   UnblockInterrupts();
   if (files.output < 0 && error == EEXIST) Refuse(request, 10, shownTemp);

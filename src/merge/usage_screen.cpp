@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
+#include <unistd.h>
 
 #include "message_output.h"
 
@@ -56,6 +57,21 @@ std::string UsageScreen(bool utf8) {
 }
 
 void ShowUsage() {
-  WriteMessage(UsageScreen(LocaleIsUtf8()));
+  WriteAll(STDOUT_FILENO, UsageScreen(LocaleIsUtf8()));
   std::exit(0);
+}
+
+std::string VersionLine() { return "twyne 1.18\n"; }
+
+void ShowVersion() {
+  WriteAll(STDOUT_FILENO, VersionLine());
+  std::exit(0);
+}
+
+LongOption FindLongOption(std::span<const std::string_view> parameters) {
+  for (std::string_view parameter : parameters) {
+    if (parameter == "--help") return LongOption::Help;
+    if (parameter == "--version") return LongOption::Version;
+  }
+  return LongOption::None;
 }

@@ -2,6 +2,7 @@
 // where a command line can be built and then run.
 
 #include <span>
+#include <unistd.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +11,20 @@
 #include "list_command_line.h"
 #include "list_failures.h"
 #include "list_run.h"
+#include "message_output.h"
 #include "merge_request.h"
 #include "runtime_error.h"
 
 namespace {
+
+constexpr std::string_view usage =
+    "Usage: twynelist FileName1 [FileName2] [FileName3] [/option ...]\n"
+    "       twynelist            Help, where a command line can be built and run\n"
+    "       twynelist /H         Help only (also /? or ?)\n"
+    "Merges two sorted lists into FileName3, or in place into the last file named;\n"
+    "one name takes the repeats out of one list.  See twynelist(1).\n";
+
+constexpr std::string_view version = "twynelist 1.18 (TWYNELIST Professional v3.00)\n";
 
 int RunParameters(std::span<const std::string_view> parameters);
 
@@ -57,5 +68,9 @@ int main(int argc, char** argv) {
   InstallListFailureHooks();
   const std::vector<std::string_view> parameters = CommandLineParameters(argc, argv);
   if (parameters.empty()) return RunFromHelp();
+  if (argc == 2 && (parameters[0] == "--help" || parameters[0] == "--version")) {
+    WriteAll(STDOUT_FILENO, parameters[0] == "--help" ? usage : version);
+    return 0;
+  }
   return RunParameters(parameters);
 }

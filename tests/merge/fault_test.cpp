@@ -91,7 +91,9 @@ TEST_F(Faults, AKillAtAnyMomentLeavesTheFileOldOrCompletelyNew) {
                                      << " bytes instead of " << all.size();
       }
       EXPECT_TRUE(Read("odd") == odd);
-      if (mode.replaced != "even") EXPECT_TRUE(Read("even") == even);
+      if (mode.replaced != "even") {
+        EXPECT_TRUE(Read("even") == even);
+      }
       static_cast<void>(run);
     }
   }
@@ -102,8 +104,21 @@ TEST_F(Faults, AKillAtAnyMomentLeavesTheFileOldOrCompletelyNew) {
               replaced);
 }
 
+// Every signal whose default action ends the program, SIGXCPU of `ulimit -t`
+// and the real-time signals among them. The fault signals are left to a
+// sanitizer that has its own handler for them.
+std::vector<int> EndingSignals() {
+  std::vector<int> signals{SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGABRT, SIGUSR1,
+                           SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR,
+                           SIGSTKFLT, SIGIO, SIGPIPE,   SIGRTMIN, SIGRTMAX};
+  if (!underAddressSanitizer) {
+    signals.insert(signals.end(), {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS});
+  }
+  return signals;
+}
+
 TEST_F(Faults, AnInterruptLeavesTheInputsAndNoTemporaryFile) {
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  for (int signalNumber : EndingSignals()) {
     for (const Names& names : {Names{"pipe", "even"}, Names{"pipe", "even", "out"}}) {
       SCOPED_TRACE(testing::Message() << "signal " << signalNumber << ", " << names.size() << " names");
       Prepare(modes[0]);
@@ -113,6 +128,21 @@ TEST_F(Faults, AnInterruptLeavesTheInputsAndNoTemporaryFile) {
       EXPECT_EQ(Read("out"), "old output\r\n");
       EXPECT_FALSE(Exists(Path(tempName)));
     }
+  }
+}
+
+// A run started with a signal ignored (nohup, a shell's background job) is
+// not ended by it.
+TEST_F(Faults, ASignalIgnoredAtTheStartStaysIgnored) {
+  for (int signalNumber : {SIGHUP, SIGINT, SIGUSR1}) {
+    SCOPED_TRACE(testing::Message() << "signal " << signalNumber);
+    Prepare(modes[0]);
+    RunOptions ignoring = Answering("y");
+    ignoring.ignoredSignal = signalNumber;
+    const TwyneRun run = RunStalled({"pipe", "even"}, [&](pid_t pid) { kill(pid, signalNumber); }, "1\r\n",
+                                    ignoring);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(Read("even") == "1\r\n" + even);
   }
 }
 
@@ -132,7 +162,7 @@ TEST_F(Faults, TwoRunsInOneDirectoryNeverMixTheirResults) {
     for (const auto& [run, name, before] :
          {std::tuple{firstRun, "b1", NumberedList(100001, 160000, 2)},
           std::tuple{second, "b2", NumberedList(100000, 160000, 2)}}) {
-      ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 10) << run.out;
+      ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 10) << run.err;
       EXPECT_TRUE(Read(name) == (run.exitCode == 0 ? merged1 : before)) << name;
       refused += run.exitCode == 10;
     }
@@ -171,7 +201,7 @@ TEST_F(Faults, AFullFileSystemLeavesTheFileAsItWasAndNoTemporaryFile) {
     WriteFile(disk + "/list", list);
     const TwyneRun run = Run(mode.names, Answering("y"));
     EXPECT_EQ(run.exitCode, 101);
-    EXPECT_EQ(run.out, "Runtime error 101 at write of output.\n");
+    EXPECT_TRUE(run.err.ends_with("Runtime error 101 at write of output.\n")) << run.err;
     EXPECT_TRUE(ReadFile(disk + "/list") == list);
     EXPECT_EQ(DirectoryEntries(disk), Names{"list"});
   }

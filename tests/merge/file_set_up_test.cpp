@@ -63,7 +63,8 @@ TEST(RuntimeErrorNumber, KeepsTheNumbersBatchFilesTest) {
       {EXDEV, Activity::Other, 17},    {ENOSPC, Activity::Writing, 101},
       {EDQUOT, Activity::Writing, 101}, {EFBIG, Activity::Writing, 101},
       {0, Activity::Writing, 101},     {EIO, Activity::Reading, 100},
-      {EIO, Activity::Writing, 101},   {EIO, Activity::Other, 5},
+      {EIO, Activity::Writing, 101},   {EIO, Activity::Other, 100},
+      {EIO, Activity::Opening, 100},
       {EBUSY, Activity::Opening, 5},   {ENOMEM, Activity::Other, 203},
   };
   for (const Case& c : cases) {

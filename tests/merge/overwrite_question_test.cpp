@@ -42,7 +42,12 @@ TerminalRun AnswerOnTerminal(const std::vector<std::string>& arguments, const st
   if (pid == 0) {
     if (chdir(directory.c_str()) != 0) _exit(126);
     if (!outputFile.empty()) {
-      dup2(open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+      // The terminal stays open beside the redirected files, as in a shell:
+      // else it would seem closed until twyne opens it for the question.
+      dup2(STDIN_FILENO, 3);
+      const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(output, STDOUT_FILENO);
+      dup2(output, STDERR_FILENO);
       dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
     }
     setenv("LC_ALL", "C", 1);
@@ -96,7 +101,7 @@ TEST_F(OverwriteQuestion, AnyOtherKeyChangesNothing) {
   }
 }
 
-TEST_F(OverwriteQuestion, IsAskedOnTheTerminalWhenStandardOutputIsRedirected) {
+TEST_F(OverwriteQuestion, IsAskedOnTheTerminalWhenStandardOutputAndErrorAreRedirected) {
   const TerminalRun run = AnswerOnTerminal({"a", "b", "a"}, dir.path, "", dir / "shown.txt");
   EXPECT_EQ(run.exitCode, 9);  // refused before any question: the report goes to the file
   EXPECT_EQ(run.screen, "");

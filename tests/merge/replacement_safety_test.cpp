@@ -32,7 +32,9 @@ TEST_F(TwyneRuns, ATemporaryFileReplacedDuringTheRunIsLeftAlone) {
   };
   const TwyneRun finished = RunStalled({"pipe", "b"}, takeOver, "a\n");
   EXPECT_EQ(finished.exitCode, 12);
-  EXPECT_EQ(finished.out, Aborting(Path(tempName), " was moved or replaced during the run; nothing was replaced."));
+  EXPECT_EQ(finished.err,
+            Question(Path("b")) + "y\n" +
+                Aborting(Path(tempName), " was moved or replaced during the run; nothing was replaced."));
   EXPECT_EQ(Read("b"), "b\n");
   EXPECT_EQ(Read(tempName), "another run's result\n");
 
@@ -73,7 +75,9 @@ TEST_F(TwyneRuns, AFileChangedDuringTheRunIsNotReplaced) {
     unlink(Path("out").c_str());
     const TwyneRun run = RunStalled(c.names, [&](pid_t) { c.change(*this); }, "a\n");
     EXPECT_EQ(run.exitCode, 13);
-    EXPECT_EQ(run.out, Aborting(Path(c.changedName), " changed while it was being merged; nothing was replaced."));
+    const std::string report =
+        Aborting(Path(c.changedName), " changed while it was being merged; nothing was replaced.");
+    EXPECT_TRUE(run.err.ends_with(report)) << run.err;
     EXPECT_FALSE(Exists(Path(tempName)));
   }
   EXPECT_EQ(Read("out"), "someone else's\n");
@@ -100,7 +104,8 @@ TEST_F(TwyneRuns, AFileReplacedWhileTheQuestionWaitsIsNotOverwritten) {
   close(answer[1]);
   const TwyneRun run = FinishTwyne(started);
   EXPECT_EQ(run.exitCode, 13);
-  EXPECT_EQ(run.out, Aborting(Path("b"), " changed while it was being merged; nothing was replaced."));
+  EXPECT_EQ(run.err, Question(Path("b")) + "y\n" +
+                         Aborting(Path("b"), " changed while it was being merged; nothing was replaced."));
   EXPECT_EQ(Read("b"), "b\nc\n");
   EXPECT_EQ(DirectoryEntries(dir.path), (Names{"a", "b"}));
 }
@@ -115,8 +120,8 @@ TEST_F(TwyneRuns, OnlyRegularFilesAreReplacedAndDevicesAreWrittenAsStreams) {
     for (const Names& names : {Names{name}, Names{"a", name}}) {
       const TwyneRun run = Run(names, Answering("y"));
       EXPECT_EQ(run.exitCode, 14) << name;
-      EXPECT_EQ(run.out, Aborting(Path(name), " is not a regular file; nothing was replaced."));
-      EXPECT_EQ(run.err, "");  // refused before the question
+      // Refused before the question.
+      EXPECT_EQ(run.err, Aborting(Path(name), " is not a regular file; nothing was replaced."));
       EXPECT_FALSE(IsRegularFile(Path(name)));
     }
   }
@@ -201,12 +206,72 @@ TEST_F(TwyneRuns, AReadOnlyFileIsNeverReplaced) {
   for (const Names& names : {Names{"b"}, Names{"a", "b"}, Names{"a", "b", "out"}}) {
     const TwyneRun run = Run(names, Answering("y"));
     EXPECT_EQ(run.exitCode, 5);
-    EXPECT_EQ(run.out, "Runtime error 005 at check of file to be replaced.\n");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "Runtime error 005 at check of file to be replaced.\n");  // no question
   }
   EXPECT_EQ(Read("b"), "b\n");
   EXPECT_EQ(Read("out"), "old\n");
   EXPECT_EQ(DirectoryEntries(dir.path), (Names{"a", "b", "out"}));
+}
+
+// A FileName3 that is written as a stream but leads to one of the inputs
+// would feed the merge its own output and grow it until the disk is full.
+TEST_F(TwyneRuns, AStreamThatIsAnInputIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* output;
+    const char* input;  // the file standard output is appended to
+  };
+  const Case cases[] = {
+      {"/dev/stdout", "a"},
+      {"/dev/fd/1", "b"},
+      {"/proc/self/fd/1", "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    Write("a", "a\n");
+    Write("b", "b\n");
+    RunOptions appended;
+    appended.standardOutput = open(Path(c.input).c_str(), O_WRONLY | O_APPEND);
+    const TwyneRun run = Run({"a", "b", c.output}, appended);
+    close(appended.standardOutput);
+    EXPECT_EQ(run.exitCode, 9);
+    EXPECT_TRUE(run.err.starts_with("\nAborting - \"")) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\" is named as an input and as the output.\n" + helpLine)) << run.err;
+    EXPECT_EQ(Read("a"), "a\n");
+    EXPECT_EQ(Read("b"), "b\n");
+  }
+}
+
+// A list in a directory the user may not write cannot be replaced, however
+// writable the list itself: said before the question, as for a read-only list.
+TEST_F(TwyneRuns, AListInADirectoryThatCannotBeWrittenIsRefusedBeforeTheQuestion) {
+  Write("a", "a\n");
+  mkdir(Path("locked").c_str(), 0755);
+  Write("locked/list", "b\n");
+  Write("locked/out", "old\n");
+  chmod(Path("locked/list").c_str(), 0666);
+  chmod(Path("locked/out").c_str(), 0666);
+  chmod(Path("locked").c_str(), 0555);
+  chmod(dir.path.c_str(), 0755);  // the unprivileged user may look in
+  struct Case {
+    Names names;
+    const char* place;
+  };
+  const Case cases[] = {
+      {{"locked/list"}, "creation of temporary file"},
+      {{"a", "locked/list"}, "creation of temporary file"},
+      {{"a", "locked/list", "locked/out"}, "creation of output"},
+  };
+  RunOptions unprivileged = Answering("y");
+  unprivileged.asNobody = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    const TwyneRun run = Run(c.names, unprivileged);
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_EQ(run.err, "Runtime error 005 at " + std::string(c.place) + ".\n");  // no question
+  }
+  EXPECT_EQ(Read("locked/list"), "b\n");
+  EXPECT_EQ(Read("locked/out"), "old\n");
+  chmod(Path("locked").c_str(), 0755);
 }
 
 TEST_F(TwyneRuns, StandardInputThatIsAListNeverAnswersTheQuestion) {
@@ -232,7 +297,7 @@ TEST_F(TwyneRuns, RunningOutOfMemoryIsAFatalErrorThatLeavesNothingBehind) {
   limited.memoryLimit = 128 << 20;
   const TwyneRun run = Run({"long", "b"}, limited);
   EXPECT_EQ(run.exitCode, 203);
-  EXPECT_EQ(run.out, "Runtime error 203 at allocation of memory.\n");
+  EXPECT_TRUE(run.err.ends_with("Runtime error 203 at allocation of memory.\n")) << run.err;
   EXPECT_EQ(Read("b"), "b\n");
   EXPECT_EQ(DirectoryEntries(dir.path), (Names{"b", "long"}));
 }
@@ -245,7 +310,7 @@ TEST_F(TwyneRuns, AFileSizeLimitIsADiskFullThatLeavesTheInputWhole) {
   limited.fileSizeLimit = 100000;
   const TwyneRun run = Run({"list", "/k"}, limited);
   EXPECT_EQ(run.exitCode, 101);
-  EXPECT_EQ(run.out, "Runtime error 101 at write of output.\n");
+  EXPECT_TRUE(run.err.ends_with("Runtime error 101 at write of output.\n")) << run.err;
   EXPECT_EQ(Read("list"), list);
   EXPECT_EQ(DirectoryEntries(dir.path), Names{"list"});
 }
@@ -260,12 +325,12 @@ TEST_F(TwyneRuns, ReportsSayWhyAFileCouldNotBeUsed) {
   unprivileged.asNobody = true;
   const TwyneRun unreadable = Run({"locked", "b", "/dev/null"}, unprivileged);
   EXPECT_EQ(unreadable.exitCode, 5);
-  EXPECT_EQ(unreadable.out, "Runtime error 005 at opening of input.\n");
+  EXPECT_EQ(unreadable.err, "Runtime error 005 at opening of input.\n");
 
   if (underAddressSanitizer) return;
   const TwyneRun tooMany = Run({"a", "b", "new"}, WithFileLimit(4));
   EXPECT_EQ(tooMany.exitCode, 4);
-  EXPECT_EQ(tooMany.out, "Runtime error 004 at opening of input.\n");
+  EXPECT_EQ(tooMany.err, "Runtime error 004 at opening of input.\n");
 }
 
 // The result must get the old file's permissions (or a new file's), or
@@ -277,7 +342,7 @@ TEST_F(TwyneRuns, AResultThatCannotTakeItsPermissionsReplacesNothing) {
   for (const Names& names : {Names{"b"}, Names{"b", "b", "new"}}) {
     const TwyneRun run = Run(names, noChmod);
     EXPECT_EQ(run.exitCode, 5);
-    EXPECT_EQ(run.out, "Runtime error 005 at copy of file mode.\n");
+    EXPECT_TRUE(run.err.ends_with("Runtime error 005 at copy of file mode.\n")) << run.err;
     EXPECT_EQ(Read("b"), "b\nb\n");
     EXPECT_EQ(DirectoryEntries(dir.path), Names{"b"});
   }
@@ -290,7 +355,7 @@ TEST_F(TwyneRuns, AbsoluteNamesWorkWhenTheCurrentDirectoryIsGone) {
   RunOptions deleted = Answering("y");
   deleted.inDeletedDirectory = true;
   const TwyneRun run = RunTwyne({Path("a"), Path("b")}, Path("gone"), deleted);
-  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Read("b"), "a\nb\n");
 }
 

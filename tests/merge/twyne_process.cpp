@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -54,6 +55,11 @@ void Limit(int resource, long value) {
   Limit(RLIMIT_NOFILE, options.fileLimit);
   Limit(RLIMIT_FSIZE, options.fileSizeLimit);
   Limit(RLIMIT_AS, options.memoryLimit);
+  if (!options.fault.empty()) {
+    setenv("LD_PRELOAD", INJECTED_FAULTS, 1);
+    setenv("TWYNE_TEST_FAULT", options.fault.c_str(), 1);
+  }
+  for (int s = 1; s < NSIG; ++s) signal(s, s == options.ignoredSignal ? SIG_IGN : SIG_DFL);
   if (options.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
   if (options.failingCall >= 0) FailSystemCall(options.failingCall);
   ExecTwyne(arguments);
@@ -75,8 +81,9 @@ StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::st
   const int in = options.standardInput >= 0 ? dup(options.standardInput) : MemoryFile(options.input);
   started.out = MemoryFile("");
   started.err = MemoryFile("");
+  const int out = options.standardOutput >= 0 ? options.standardOutput : started.out;
   started.pid = fork();
-  if (started.pid == 0) BecomeTwyne(arguments, directory, options, in, started.out, started.err);
+  if (started.pid == 0) BecomeTwyne(arguments, directory, options, in, out, started.err);
   close(in);
   return started;
 }

@@ -24,7 +24,17 @@ struct RunOptions {
   bool asNobody = false;    // run as the unprivileged user when started as root
   bool inDeletedDirectory = false;  // the working directory is removed before the start
   long failingCall = -1;    // a system call number that fails with EPERM, when not -1
+  int standardOutput = -1;  // standard output goes to this file instead, when not -1
+  std::string fault;        // a fault the preloaded injected_faults library makes, when not empty
+  int ignoredSignal = 0;    // a signal the run starts with ignored, as under nohup, when not 0
 };
+
+inline RunOptions WithFault(std::string fault, std::string input = "y") {
+  RunOptions options;
+  options.input = std::move(input);
+  options.fault = std::move(fault);
+  return options;
+}
 
 inline RunOptions Answering(std::string input) {
   RunOptions options;
@@ -46,7 +56,7 @@ inline RunOptions WithFileLimit(int files) {
 
 struct StartedTwyne {
   pid_t pid = -1;
-  int out = -1;
+  int out = -1;   // what the run writes to standard output, unless it was sent elsewhere
   int err = -1;
 };
 

@@ -17,11 +17,67 @@ TEST_F(TwyneRuns, WithoutParametersShowsTheUsageScreenInTheLocalesCharacterSet) 
   const TwyneRun plain = Run({});
   EXPECT_EQ(plain.exitCode, 0);
   EXPECT_EQ(plain.out, UsageScreen(false));
+  EXPECT_EQ(plain.err, "");
   const TwyneRun blanks = Run({" ", ""}, InLocale("C.UTF-8"));
   EXPECT_EQ(blanks.exitCode, 0);
   EXPECT_EQ(blanks.out, UsageScreen(true));
   EXPECT_TRUE(blanks.out.ends_with("Happy Merging! \xe2\x98\xbb\n"));  // U+263B
   EXPECT_TRUE(plain.out.ends_with("Happy Merging! \x02\n"));
+}
+
+// The two long options every Linux program answers; any other parameter,
+// however like them, keeps its meaning.
+TEST_F(TwyneRuns, HelpAndVersionAnswerOnStandardOutput) {
+  Write("f", "a\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, UsageScreen(false)},
+      {{"--version"}, 0, "twyne 1.18\n"},
+      {{"f", "/k", "--help"}, 0, UsageScreen(false)},
+      {{"--version", "--help"}, 0, "twyne 1.18\n"},
+      {{"--HELP"}, 1, ""},
+      {{"-h"}, 1, ""},
+      {{"f", "--versions"}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    const TwyneRun run = Run(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out, c.out);
+    if (c.exitCode == 0) {
+      EXPECT_EQ(run.err, "");
+    }
+  }
+  EXPECT_EQ(Read("f"), "a\n");
+}
+
+// Reports never mix with a merged list sent to standard output.
+TEST_F(TwyneRuns, ReportsGoToStandardErrorAndOnlyTheListToStandardOutput) {
+  Write("a", "a\n");
+  Write("b", "b\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"a", "b", "/dev/stdout"}, 0, "a\nb\n", ""},
+      {{"a", "missing", "/dev/stdout"}, 2, "",
+       "\nAborting - \"" + Path("missing") + "\" not found.\n" + helpLine},
+      {{"a", "b", "/dev/stdout", "/x"}, 8, "", "\nAborting - \"/X\" is not a valid option.\n" + helpLine},
+      {{"/proc/self/mem", "b", "/dev/stdout"}, 100, "", "Runtime error 100 at read of input.\n"},
+  };
+  for (const Case& c : cases) {
+    const TwyneRun run = Run(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
 }
 
 TEST_F(TwyneRuns, RefusedCommandLinesReportTheirCodeAndCreateNothing) {
@@ -46,8 +102,8 @@ TEST_F(TwyneRuns, RefusedCommandLinesReportTheirCodeAndCreateNothing) {
   for (const Case& c : cases) {
     const TwyneRun run = Run(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.lines;
-    EXPECT_EQ(run.out, "\n" + c.lines + helpLine);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "\n" + c.lines + helpLine);
+    EXPECT_EQ(run.out, "");
   }
   EXPECT_EQ(DirectoryEntries(dir.path), std::vector<std::string>{"f"});
 }
@@ -125,8 +181,7 @@ TEST_F(TwyneRuns, AnOutputThatIsAnInputIsRefusedBeforeTheQuestion) {
   symlink("a", Path("link").c_str());
   const TwyneRun run = Run({"a", "b", "link"}, Answering("y"));
   EXPECT_EQ(run.exitCode, 9);
-  EXPECT_EQ(run.out, "\nAborting - \"" + Path("link") + "\" is named as an input and as the output.\n" + helpLine);
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, "\nAborting - \"" + Path("link") + "\" is named as an input and as the output.\n" + helpLine);
   EXPECT_EQ(Read("a"), "a\n");
   EXPECT_EQ(Run({"a", "b", "b"}, Answering("y")).exitCode, 9);
   EXPECT_EQ(Read("b"), "b\n");
@@ -138,7 +193,9 @@ TEST_F(TwyneRuns, AnExistingTemporaryFileIsNeverReused) {
   Write(tempName, "an earlier result\n");
   const TwyneRun run = Run({"a", "b"}, Answering("y"));
   EXPECT_EQ(run.exitCode, 10);
-  EXPECT_EQ(run.out, "\nAborting - \"" + Path(tempName) + "\" already exists; move it away and try again.\n" + helpLine);
+  EXPECT_TRUE(run.err.ends_with("\nAborting - \"" + Path(tempName) +
+                                "\" already exists; move it away and try again.\n" + helpLine))
+      << run.err;
   EXPECT_EQ(Read(tempName), "an earlier result\n");
   EXPECT_EQ(Read("b"), "b\n");
 
@@ -154,7 +211,10 @@ TEST_F(TwyneRuns, DataAfterCtrlZInTheReplacedFileStopsTheReplacement) {
   Write("b", "b\r\n\x1a" "c\r\n");
   const TwyneRun run = Run({"a", "b"}, Answering("y"));
   EXPECT_EQ(run.exitCode, 11);
-  EXPECT_EQ(run.out, "\nAborting - \"" + Path("b") + "\" has data after its end-of-file mark (Ctrl-Z); nothing was replaced.\n" + helpLine);
+  EXPECT_TRUE(run.err.ends_with("\nAborting - \"" + Path("b") +
+                                "\" has data after its end-of-file mark (Ctrl-Z); nothing was replaced.\n" +
+                                helpLine))
+      << run.err;
   EXPECT_EQ(Read("b"), "b\r\n\x1a" "c\r\n");
   EXPECT_EQ(DirectoryEntries(dir.path), (std::vector<std::string>{"a", "b"}));
 
@@ -186,7 +246,7 @@ TEST_F(TwyneRuns, InputOutputFailuresEndWithTheSystemsNumber) {
     char number[8];
     snprintf(number, sizeof number, "%03d", c.exitCode);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.report;
-    EXPECT_EQ(run.out, "Runtime error " + std::string(number) + " at " + c.report + ".\n");
+    EXPECT_EQ(run.err, "Runtime error " + std::string(number) + " at " + c.report + ".\n");
   }
 }
 

@@ -70,8 +70,10 @@ TEST_F(DebianPackage, HoldsTheProgramsAndTheirManualPagesOnly) {
   const CommandOutput files = RunCommand("dpkg-deb --fsys-tarfile " + ShellWord(package) + " | tar -t | grep -v '/$'");
   EXPECT_EQ(files.text,
             "./usr/bin/twyne\n"
+            "./usr/bin/twynelist\n"
             "./usr/bin/twynepro\n"
             "./usr/share/man/man1/twyne.1.gz\n"
+            "./usr/share/man/man1/twynelist.1.gz\n"
             "./usr/share/man/man1/twynepro.1.gz\n");
   EXPECT_EQ(Field("Package"), "twyne\n");
 }

@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 const std::string BuildFolder = BUILD_FOLDER;
 const std::string Uninstall = std::string(SOURCE_FOLDER) + "/scripts/uninstall";
 
-const char* const Installed[] = {"usr/local/bin/twyne", "usr/local/bin/twynepro",
-                                 "usr/local/share/man/man1/twyne.1.gz", "usr/local/share/man/man1/twynepro.1.gz"};
+const char* const Installed[] = {"usr/local/bin/twyne", "usr/local/bin/twynepro", "usr/local/bin/twynelist",
+                                 "usr/local/share/man/man1/twyne.1.gz", "usr/local/share/man/man1/twynepro.1.gz",
+                                 "usr/local/share/man/man1/twynelist.1.gz"};
 
 TEST(Installation, UninstallRemovesWhatInstallPutThereAndNothingElse) {
   char name[] = "/tmp/twyne-install.XXXXXX";

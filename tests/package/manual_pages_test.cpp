@@ -16,7 +16,7 @@
 namespace {
 
 const std::string ManualPages = MANUAL_PAGES;
-const char* const Pages[] = {"twyne.1", "twynepro.1"};
+const char* const Pages[] = {"twyne.1", "twynepro.1", "twynelist.1"};
 
 std::string ReadPage(const std::string& page) {
   std::ifstream in(ManualPages + "/" + page);

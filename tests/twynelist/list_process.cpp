@@ -1,6 +1,7 @@
 #include "list_process.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,8 @@ namespace {
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
   dup2(err, STDERR_FILENO);
+  // dup2 onto itself (the test run without standard input) keeps close-on-exec.
+  for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) fcntl(standard, F_SETFD, 0);
   close_range(3, ~0U, 0);
   if (chdir(directory.c_str()) != 0) _exit(126);
   setenv("LC_ALL", "C", 1);
