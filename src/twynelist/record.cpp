@@ -14,6 +14,7 @@ void ClearRecord(Record& r) {
   r.size = 0;
   r.lineStarts.clear();
   r.error = RecordError::none;
+  r.unended = false;
 }
 
 void AppendLine(Record& r, std::string_view line) {
@@ -34,4 +35,5 @@ void CopyRecord(Record& to, const Record& from) {
   to.file = from.file;
   to.keys = from.keys;
   to.error = from.error;
+  to.unended = from.unended;
 }

@@ -32,6 +32,7 @@ struct Record {
   int file = 0;                    // 1 or 2
   std::array<KeySlice, maxRecordKeys> keys{};
   RecordError error = RecordError::none;
+  bool unended = false;  // the list ended before the empty line that ends it
 };
 
 inline std::string_view RecordText(const Record& r) { return {r.bytes.data(), r.size}; }

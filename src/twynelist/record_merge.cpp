@@ -20,9 +20,18 @@ struct RecordMerge {
   bool lastWasErrorRecord = false;
   Record file1Key{};             // File 1 Compare: the last record of file 1 passed
   bool haveFile1Key = false;
+  bool lastEndLineMissing = false;
 };
 
+// An empty line with the spare bytes after it that WriteLine reads.
+constexpr char emptyLineBytes[copySlack] = {};
+constexpr std::string_view emptyLine(emptyLineBytes, 0);
+
+// A record that ends with an empty line and lost it at the end of its list
+// gets it back when another record follows, so that the blocks stay apart.
 void WriteRecord(RecordMerge& merge, const Record& record) {
+  if (merge.lastEndLineMissing) WriteLine(merge.output, emptyLine);
+  merge.lastEndLineMissing = record.unended;
   for (size_t i = 0; i < RecordLineCount(record); ++i) WriteLine(merge.output, RecordLine(record, i));
   ++merge.context.reports.counts.written;
 }

@@ -52,6 +52,7 @@ void ReadUntilMark(RecordReader& r, Record& record, std::string_view first) {
     }
     AddInnerLine(r, record, line);
   }
+  record.unended = r.size.markIsEmptyLine;
 }
 
 void ReadWhileGoingOn(RecordReader& r, Record& record) {

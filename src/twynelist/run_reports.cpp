@@ -166,7 +166,7 @@ void CloseRunReports(RunReports& reports, int exitCode, bool quiet) {
                          std::to_string(c.duplicates) + "\n");
     Put(reports.log, "  error records: " + std::to_string(c.errors) + ", stripped: " +
                          std::to_string(c.errorsStripped) + "\n");
-    Put(reports.log, "  exit code: " + std::to_string(exitCode) + "\n");
+    Put(reports.log, "  exit code: " + std::to_string(exitCode) + "\n\n");
     CloseFile(reports.log, reports.logName, "log file");
   }
   if (reports.trash) {

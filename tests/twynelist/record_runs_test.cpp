@@ -33,6 +33,8 @@ const RecordRunCase recordRunCases[] = {
      "a\n note1\nb\n note2\nc\n note3\n"},
     {"records ended by an empty line", "b\n1\n\nd\n2\n", "a\n3\n\nc\n4\n\n", {"/S-^M"},
      "a\n3\n\nb\n1\n\nc\n4\n\nd\n2\n"},
+    {"a last block gets its empty line back when a block follows", "a\n1\n", "b\n2\n", {"/S-^M"},
+     "a\n1\n\nb\n2\n"},
     {"fixed records by their second line", "x\n1\ny\n3\n", "z\n2\n", {"/S2", "/F2"}, "x\n1\nz\n2\ny\n3\n"},
     {"file 1 as a filter", "a\nc\n", "a\nb\nc\nd\nd\n", {"/1"}, "b\nd\n"},
     {"file 1 as a filter, file 2's repeats kept", "a\nc\n", "a\nb\nd\nd\n", {"/1", "/K"}, "b\nd\nd\n"},
