@@ -18,7 +18,9 @@ void RefuseListName(const std::string& name, const ListRunFiles& files) {
   if (name.empty()) return;
   const std::string full = FullPath(name);
   for (int i = 0; i < files.count; ++i) {
-    if (files.fullNames[i] == full) EndList(sameFileTwice, FileFill("", full));
+    if (files.fullNames[i] != full) continue;
+    RemoveScratchFile();
+    EndList(sameFileTwice, FileFill("", full));
   }
 }
 
