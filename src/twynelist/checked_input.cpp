@@ -13,9 +13,9 @@ bool Stripped(const ErrorPolicy& policy, RecordError error) {
 
 void Halt(CheckedInput& input, InputContext& context) {
   context.halted = true;
-  context.haltError = input.incoming.error;
+  context.haltError = input.incoming->error;
   context.haltFile = input.file;
-  context.haltLine = input.incoming.lineNumber;
+  context.haltLine = input.incoming->lineNumber;
   input.live = false;
 }
 
@@ -24,10 +24,10 @@ void Halt(CheckedInput& input, InputContext& context) {
 bool Swappable(const CheckedInput& input, const InputContext& context) {
   if (!context.policy.swap || !input.holding) return false;
   if (!input.handedOnAny) return true;
-  return input.headGood && CompareRecordKeys(context.rules, input.incoming, input.head) >= 0;
+  return input.headGood && CompareRecordKeys(context.rules, *input.incoming, *input.head) >= 0;
 }
 
-void HandOn(CheckedInput& input, Record& record, bool good) {
+void HandOn(CheckedInput& input, Record*& record, bool good) {
   std::swap(input.head, record);
   input.live = true;
   input.headGood = good;
@@ -38,7 +38,7 @@ void HandOn(CheckedInput& input, Record& record, bool good) {
 void HandOnInPlace(CheckedInput& input) {
   if (input.holding) {
     HandOn(input, input.held, true);
-    CopyRecord(input.lastGoodCopy, input.head);
+    CopyRecord(input.lastGoodCopy, *input.head);
     input.lastGood = &input.lastGoodCopy;
     input.holding = false;
     std::swap(input.next, input.incoming);
@@ -50,15 +50,15 @@ void HandOnInPlace(CheckedInput& input) {
 
 bool OutOfSequence(const CheckedInput& input, const InputContext& context) {
   return context.policy.sequenceTest && input.lastGood != nullptr &&
-         CompareRecordKeys(context.rules, input.incoming, *input.lastGood) < 0;
+         CompareRecordKeys(context.rules, *input.incoming, *input.lastGood) < 0;
 }
 
 bool ReadNext(CheckedInput& input, InputContext& context) {
-  if (!ReadRecord(input.reader, input.incoming)) return false;
-  input.incoming.file = input.file;
+  if (!ReadRecord(input.reader, *input.incoming)) return false;
+  input.incoming->file = input.file;
   ++context.reports.counts.read[input.file - 1];
   CountRecord(context.indicator);
-  FindKeys(context.rules, input.incoming);
+  FindKeys(context.rules, *input.incoming);
   return true;
 }
 
@@ -74,17 +74,17 @@ void AtEnd(CheckedInput& input) {
 
 // An error record: halt, strip, or hand on in place. True when handed on.
 bool TakeErrorRecord(CheckedInput& input, InputContext& context) {
-  const RecordError error = input.incoming.error;
+  const RecordError error = input.incoming->error;
   if (context.policy.halt) {
     Halt(input, context);
     return true;
   }
   if (Stripped(context.policy, error)) {
-    ReportErrorRecord(context.reports, input.incoming, error, "stripped");
-    TrashRecord(context.reports, input.incoming);
+    ReportErrorRecord(context.reports, *input.incoming, error, "stripped");
+    TrashRecord(context.reports, *input.incoming);
     return false;
   }
-  ReportErrorRecord(context.reports, input.incoming, error, "written");
+  ReportErrorRecord(context.reports, *input.incoming, error, "written");
   HandOnInPlace(input);
   return true;
 }
@@ -110,14 +110,14 @@ void AdvanceInput(CheckedInput& input, InputContext& context) {
   }
   while (!context.halted) {
     if (!ReadNext(input, context)) return AtEnd(input);
-    if (input.incoming.error == RecordError::none && OutOfSequence(input, context)) {
+    if (input.incoming->error == RecordError::none && OutOfSequence(input, context)) {
       if (Swappable(input, context)) {
-        ReportErrorRecord(context.reports, input.incoming, RecordError::sequence, "swapped");
+        ReportErrorRecord(context.reports, *input.incoming, RecordError::sequence, "swapped");
         return HandOn(input, input.incoming, true);
       }
-      input.incoming.error = RecordError::sequence;
+      input.incoming->error = RecordError::sequence;
     }
-    if (input.incoming.error != RecordError::none) {
+    if (input.incoming->error != RecordError::none) {
       if (TakeErrorRecord(input, context)) return;
       continue;
     }
@@ -125,7 +125,7 @@ void AdvanceInput(CheckedInput& input, InputContext& context) {
     if (handOn) HandOn(input, input.held, true);
     std::swap(input.held, input.incoming);
     input.holding = true;
-    input.lastGood = &input.held;
+    input.lastGood = input.held;
     if (handOn) return;
   }
 }

@@ -9,7 +9,9 @@
 //
 // The last good record is held back until the next one is read, so that a
 // pair typed the wrong way round can still be turned. Records change places
-// by std::swap of their buffers, never by a copy, on the common path.
+// by pointer, never by a copy, on the common path.
+
+#include <array>
 
 #include "key_rules.h"
 #include "record.h"
@@ -40,20 +42,26 @@ struct InputContext {
   uint64_t haltLine = 0;
 };
 
+// The records live in four slots and change roles by pointer.
 struct CheckedInput {
   RecordReader reader;
   int file = 1;
+  std::array<Record, 4> slots{};
   bool live = false;      // head holds a record
   bool headGood = false;  // head is in sequence (no error record)
-  Record head;
+  Record* head = &slots[0];
   bool queued = false;    // an error record to hand on after head
-  Record next;
+  Record* next = &slots[1];
   bool holding = false;   // the last good record, not handed on yet
-  Record held;
+  Record* held = &slots[2];
+  Record* incoming = &slots[3];
   const Record* lastGood = nullptr;  // what the sequence test compares with
   Record lastGoodCopy;    // when the held record went before its successor came
   bool handedOnAny = false;
-  Record incoming;
+
+  CheckedInput() = default;
+  CheckedInput(const CheckedInput&) = delete;
+  CheckedInput& operator=(const CheckedInput&) = delete;
 };
 
 // Moves on to the next record: head, live and headGood tell what it is.

@@ -1,7 +1,6 @@
 #include "key_compare.h"
 
 #include "key_buffer.h"
-#include "key_order.h"
 
 namespace {
 
@@ -45,9 +44,7 @@ int CompareField(const KeyRules& rules, const KeyField& field, const Record& a, 
 
 }  // namespace
 
-// Record texts have spare bytes after them, as CompareKeys needs.
-int CompareKeyTexts(std::string_view a, std::string_view b, bool foldCase, size_t width) {
-  if (!foldCase && Padding(a, width) == 0 && Padding(b, width) == 0) return CompareKeys(a, b);
+int CompareKeyTextsSlowly(std::string_view a, std::string_view b, bool foldCase, size_t width) {
   return CompareByteWise(a, b, foldCase, width);
 }
 

@@ -3,6 +3,9 @@
 // and the sequence test all use it: negative when a comes first in the
 // merged list, zero when the keys are equal (duplicates).
 
+#include <string_view>
+
+#include "key_order.h"
 #include "key_rules.h"
 #include "record.h"
 
@@ -11,4 +14,10 @@ int CompareRecordKeys(const KeyRules& rules, const Record& a, const Record& b);
 // The text of two keys, a-z folded to A-Z when case is ignored. Each is
 // right-justified in `width` characters (blanks on the left) when width is
 // above its length.
-int CompareKeyTexts(std::string_view a, std::string_view b, bool foldCase, size_t width = 0);
+int CompareKeyTextsSlowly(std::string_view a, std::string_view b, bool foldCase, size_t width);
+
+// Both texts must have eight readable bytes after them, as record texts have.
+inline int CompareKeyTexts(std::string_view a, std::string_view b, bool foldCase, size_t width = 0) {
+  if (!foldCase && width <= a.size() && width <= b.size()) return CompareKeys(a, b);
+  return CompareKeyTextsSlowly(a, b, foldCase, width);
+}

@@ -59,6 +59,23 @@ int SplitAtRuns(FieldScan& scan, FieldSpan* fields, int wanted) {
   return count;
 }
 
+// The common case: every delimiter counts wherever it stands, so a field
+// ends at the first byte the table marks.
+int SplitAtRunsPlainly(const KeyRules& rules, const Record& record, FieldSpan* fields, int wanted) {
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(record.bytes.data());
+  const size_t size = record.size;
+  size_t at = 0;
+  int count = 0;
+  while (count < wanted) {
+    while (at < size && rules.endsField[text[at]]) ++at;
+    if (at == size) break;
+    const size_t begin = at;
+    while (at < size && !rules.endsField[text[at]]) ++at;
+    fields[count++] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(at - begin)};
+  }
+  return count;
+}
+
 // Delimiters in a row, from the scan's place, up to the run length; the scan
 // stays where it was.
 int DelimitersAhead(FieldScan& scan) {
@@ -141,6 +158,7 @@ RecordError FindFieldKeys(const KeyRules& rules, Record& record) {
 }  // namespace
 
 int SplitFields(const KeyRules& rules, const Record& record, FieldSpan* fields, int wanted) {
+  if (rules.runLength == 0 && !rules.afterFirstSpace) return SplitAtRunsPlainly(rules, record, fields, wanted);
   FieldScan scan{rules, record.bytes.data(), record.size};
   return rules.runLength == 0 ? SplitAtRuns(scan, fields, wanted) : SplitAtCounts(scan, fields, wanted);
 }

@@ -8,6 +8,8 @@ KeyRules MakeKeyRules(const ListRequest& request) {
     if (field.field > rules.lastField) rules.lastField = field.field;
   }
   for (const char c : request.delimiters.characters) rules.isDelimiter[static_cast<unsigned char>(c)] = true;
+  rules.endsField = rules.isDelimiter;
+  rules.endsField['\n'] = true;
   rules.runLength = request.delimiters.runLength;
   rules.afterFirstSpace = request.delimiters.afterFirstSpace;
   rules.caseInsensitive = request.caseInsensitive;

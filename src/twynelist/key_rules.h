@@ -15,6 +15,7 @@ struct KeyRules {
   int fieldCount = 0;   // 0: the whole record is the key
   int lastField = 0;    // the highest field number any key names
   std::array<bool, 256> isDelimiter{};
+  std::array<bool, 256> endsField{};  // a delimiter, or the joint between two lines
   int runLength = 0;    // delimiters in a row that make one separator; 0: any run
   bool afterFirstSpace = false;  // delimiters other than the space count after a line's first space
   bool caseInsensitive = false;

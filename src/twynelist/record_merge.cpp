@@ -101,9 +101,9 @@ void TakeErrorRecord(RecordMerge& merge, const Record& record) {
 
 void Take(RecordMerge& merge, CheckedInput& input) {
   if (input.headGood) {
-    TakeGood(merge, input.head);
+    TakeGood(merge, *input.head);
   } else {
-    TakeErrorRecord(merge, input.head);
+    TakeErrorRecord(merge, *input.head);
   }
   AdvanceInput(input, merge.context);
 }
@@ -152,7 +152,7 @@ void Start(RecordMerge& merge, MergeState& state) {
 // Empty and blank records written under "/E" merge as whole lines do: by
 // their text, and before any record with key fields (after, descending).
 // Other error records go where they were read, at once.
-bool MergesByKey(const CheckedInput& input) { return input.headGood || IsEmptyOrBlank(input.head.error); }
+bool MergesByKey(const CheckedInput& input) { return input.headGood || IsEmptyOrBlank(input.head->error); }
 
 int MergeOrder(const KeyRules& rules, const Record& a, const Record& b) {
   const bool plainA = IsEmptyOrBlank(a.error), plainB = IsEmptyOrBlank(b.error);
@@ -173,7 +173,7 @@ void Run(RecordMerge& merge) {
     } else if (!MergesByKey(two)) {
       Take(merge, two);
     } else {
-      const int order = MergeOrder(merge.rules, one.head, two.head);
+      const int order = MergeOrder(merge.rules, *one.head, *two.head);
       if (order <= 0) Take(merge, one);
       // Equal keys: file 1's record, then file 2's, as twyne pairs them.
       if (order >= 0 && !merge.context.halted) Take(merge, two);
