@@ -174,9 +174,12 @@ void Run(RecordMerge& merge) {
       Take(merge, two);
     } else {
       const int order = MergeOrder(merge.rules, *one.head, *two.head);
+      // Equal whole lines are taken in pairs, file 1's then file 2's, as
+      // twyne takes them; records with key fields stay in file order, all
+      // of file 1's equal ones first.
       if (order <= 0) Take(merge, one);
-      // Equal keys: file 1's record, then file 2's, as twyne pairs them.
-      if (order >= 0 && !merge.context.halted) Take(merge, two);
+      const bool pair = order == 0 && WholeRecordKey(merge.rules);
+      if ((order > 0 || pair) && !merge.context.halted) Take(merge, two);
     }
   }
   while (one.live && !merge.context.halted) Take(merge, one);
