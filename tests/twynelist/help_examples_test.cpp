@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path sourceRoot = fs::path(__FILE__).parent_path() / "../..";
+const fs::path sourceRoot = TWYNE_SOURCE_DIR;
 
 using Names = std::vector<std::string>;
 
@@ -90,12 +90,12 @@ const std::map<std::string, ExampleRun>& ExampleRuns() {
                             "Lakeside", "", "John Brown", "4 Oak Lane", "Riverside", "", "Tom Clark",
                             "1 Main Street", "Hilltown"})}}}},
       {"OLD.LST NEW.LST ADDED.LST /1", {"added", {{"ADDED.LST", Lines({"butter", "tea"})}}}},
-      {"A.LST B.LST C.LST /LC:\\LOGS\\LISTS.LOG /VL",
+      {"A.LST B.LST C.LST /LLISTS.LOG /VL",
        {"log-file",
         {{"C.LST", Lines({"apple", "banana", "fig", "pear", "plum"})},
-         {"C:\\LOGS\\LISTS.LOG", "duplicate in file 2 line 2: fig", false},
-         {"C:\\LOGS\\LISTS.LOG", "records read: 6 (file 1: 3, file 2: 3)", false},
-         {"C:\\LOGS\\LISTS.LOG", "exit code: 0", false}}}},
+         {"LISTS.LOG", "duplicate in file 2 line 2: fig", false},
+         {"LISTS.LOG", "records read: 6 (file 1: 3, file 2: 3)", false},
+         {"LISTS.LOG", "exit code: 0", false}}}},
       // The variants the text of Example 2 names.
       {"DISK1.LST DISK2.LST BOTH.LST /M.M /M M /F1 /K /LDUPS.LOG /V1L",
        {"two-disks",

@@ -13,7 +13,7 @@
 namespace {
 
 const std::string Page =
-    (std::filesystem::path(__FILE__).parent_path() / "../../man/twynelist.1").string();
+    (std::filesystem::path(TWYNE_SOURCE_DIR) / "man/twynelist.1").string();
 
 std::string Section(const std::string& name) {
   const std::string text = ReadText(Page);
