@@ -5,6 +5,7 @@
 // A hook ends the program itself; the temporary file is already removed when
 // it is called.
 
+#include <string>
 #include <string_view>
 
 #include "merge_request.h"
@@ -17,6 +18,9 @@ struct FailureHooks {
   void (*systemError)(int error, Activity activity, std::string_view place) = nullptr;
   // A fatal error without an errno, such as memory run out.
   void (*fatal)(int number, std::string_view place) = nullptr;
+  // A replacement that went through but needs the user's attention: twyne's
+  // code and its report.
+  void (*replacedWithWarning)(int code, const std::string& report) = nullptr;
   // The overwrite question answered with anything but Y.
   void (*declined)() = nullptr;
   // False: an existing file is overwritten without the question.

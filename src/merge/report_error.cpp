@@ -66,6 +66,7 @@ std::string KeptChangeReport(const std::string& list, const std::string& kept) {
 }
 
 void ReportAfterReplacement(int code, const std::string& text) {
+  if (MergeFailureHooks.replacedWithWarning) MergeFailureHooks.replacedWithWarning(code, text);
   WriteMessage(text);
   std::exit(code);
 }

@@ -6,6 +6,7 @@
 
 #include "interrupts.h"
 #include "list_messages.h"
+#include "work_indicator.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ size_t abortReportLength = 0;
 
 void OnCtrlC(int) {
   RemoveScratchFile();
+  ClearWorkMarkInHandler();
   const ssize_t ignored = write(STDERR_FILENO, abortReport, abortReportLength);
   (void)ignored;
   _exit(ctrlCAbort);

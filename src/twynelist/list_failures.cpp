@@ -8,6 +8,7 @@
 #include "failure_hooks.h"
 #include "full_path.h"
 #include "message_output.h"
+#include "work_indicator.h"
 
 namespace {
 
@@ -88,6 +89,15 @@ void OnRefused(const MergeRequest& request) {
   EndList(unknownFileError, FileFill("file", problem));
 }
 
+// The result is in place, but the run ends as a file error: twyne's report
+// says what happened.
+void OnReplacedWithWarning(int, const std::string& report) {
+  const size_t start = report.find_first_not_of('\n');
+  std::string reason = start == std::string::npos ? "" : report.substr(start);
+  while (reason.ends_with('\n')) reason.pop_back();
+  EndList(unknownFileError, FileFill("output file", ReplacedName()), reason);
+}
+
 void OnDeclined() { EndList(terminatedByUser, {}); }
 
 }  // namespace
@@ -130,6 +140,7 @@ void WriteListMessage(std::string_view text) {
 }
 
 void EndList(int code, const MessageFill& fill, std::string_view reason) {
+  ClearWorkMark();
   std::string text = ListMessage(code, fill);
   if (!reason.empty()) text += "\n" + std::string(reason);
   WriteListMessage(text);
@@ -170,5 +181,6 @@ void InstallListFailureHooks() {
   MergeFailureHooks.refused = OnRefused;
   MergeFailureHooks.systemError = OnSystemError;
   MergeFailureHooks.fatal = OnFatal;
+  MergeFailureHooks.replacedWithWarning = OnReplacedWithWarning;
   MergeFailureHooks.declined = OnDeclined;
 }

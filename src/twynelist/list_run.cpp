@@ -73,7 +73,8 @@ int RunListMerge(const ListRequest& request) {
   const KeyRules rules = MakeKeyRules(request);
   RunReports reports = OpenListReports(request, rules);
   MergeState state = StartMerge(files.input1, files.input2, files.output);
-  WorkIndicator indicator = StartWorkIndicator(request.workIndicator);
+  WorkIndicator indicator;
+  StartWorkIndicator(indicator, request.workIndicator);
   const RecordMergeEnd end = MergeRecords(request, rules, state, reports, indicator);
   StopWorkIndicator(indicator);
   if (end.halted) EndOnFaultyRecord(request, files, state, reports, end);

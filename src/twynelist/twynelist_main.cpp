@@ -14,6 +14,7 @@
 #include "message_output.h"
 #include "merge_request.h"
 #include "runtime_error.h"
+#include "usage_screen.h"
 
 namespace {
 
@@ -68,8 +69,9 @@ int main(int argc, char** argv) {
   InstallListFailureHooks();
   const std::vector<std::string_view> parameters = CommandLineParameters(argc, argv);
   if (parameters.empty()) return RunFromHelp();
-  if (argc == 2 && (parameters[0] == "--help" || parameters[0] == "--version")) {
-    WriteAll(STDOUT_FILENO, parameters[0] == "--help" ? usage : version);
+  const LongOption longOption = FindLongOption(parameters);
+  if (longOption != LongOption::None) {
+    WriteAll(STDOUT_FILENO, longOption == LongOption::Help ? usage : version);
     return 0;
   }
   return RunParameters(parameters);

@@ -14,8 +14,9 @@ struct WorkIndicator {
 
 constexpr uint64_t recordsPerTurn = 200;
 
-// An indicator that shows nothing unless wanted and standard error is a terminal.
-WorkIndicator StartWorkIndicator(bool wanted);
+// Shows the mark when it is wanted and standard error is a terminal; the
+// indicator must stay where it is until it is stopped.
+void StartWorkIndicator(WorkIndicator& indicator, bool wanted);
 
 // Moves the mark on by one step.
 void TurnWorkMark(WorkIndicator& indicator);
@@ -27,3 +28,8 @@ inline void CountRecord(WorkIndicator& indicator) {
 
 // Clears the corner.
 void StopWorkIndicator(WorkIndicator& indicator);
+
+// Clears the corner of an indicator still shown, for a run that ends early.
+void ClearWorkMark();
+// The same from a signal handler: one write of bytes made beforehand.
+void ClearWorkMarkInHandler();

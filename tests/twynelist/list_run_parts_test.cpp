@@ -54,7 +54,8 @@ TEST(HelpFrontDoor, TheBuiltLineSplitsAtBlanks) {
 }
 
 TEST(WorkIndicator, ShowsNothingUnlessWantedOnATerminal) {
-  WorkIndicator off = StartWorkIndicator(false);
+  WorkIndicator off;
+  StartWorkIndicator(off, false);
   EXPECT_FALSE(off.shown);
   for (int i = 0; i < 1000; ++i) CountRecord(off);
   EXPECT_EQ(off.step, 0);

@@ -118,6 +118,17 @@ TEST(TwynelistMerge, AsksBeforeReplacingUnlessTold) {
   EXPECT_EQ(told.err, "");
 }
 
+TEST(TwynelistMerge, AnswersHelpAndVersionOnStandardOutput) {
+  ListDirectory dir;
+  const ProgramRun help = RunTwynelist({"--help"}, dir.path);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: twynelist FileName1 [FileName2] [FileName3]")) << help.out;
+  const ProgramRun version = RunTwynelist({"one", "--version"}, dir.path);
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.starts_with("twynelist 1.18")) << version.out;
+  EXPECT_EQ(help.err + version.err, "");
+}
+
 // The merge agrees with twyne's on random sorted lists under every whole-line
 // option (twyne takes two at most). The lists hold empty lines, which halt
 // the engine unless errors are let through ("/E").

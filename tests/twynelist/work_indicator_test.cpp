@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -68,5 +69,37 @@ void RunWithIndicator(const std::string& option, const std::string& firstMark) {
 TEST(WorkIndicatorOnTerminal, TurnsEvery200RecordsAndClearsItsCorner) { RunWithIndicator("", "|"); }
 
 TEST(WorkIndicatorOnTerminal, StaysAwayWhenTurnedOff) { RunWithIndicator("/I-", ""); }
+
+// A merge that fails half-way (its output, of several write buffers, over the
+// file size limit) takes its mark away with it.
+TEST(WorkIndicatorOnTerminal, IsClearedWhenTheRunEndsEarly) {
+  ASSERT_TRUE(TmuxInstalled()) << "tmux is needed: run scripts/install-deps";
+  ListDirectory dir;
+  WriteText(dir / "one", Lines(60000));
+  WriteText(dir / "two", Lines(60000));
+  TmuxSession tmux("cd " + dir.path + " && ulimit -f 100 && " + TwynelistProgram() +
+                   " one two out /K; echo \"exit status $?\"; exec sleep 600");
+  ASSERT_TRUE(WaitForText(tmux, "exit status 80"));
+  EXPECT_EQ(TopRow(tmux), "twynelist: FATAL ERROR:  disk full");
+}
+
+TEST(WorkIndicatorOnTerminal, IsClearedByCtrlC) {
+  ASSERT_TRUE(TmuxInstalled()) << "tmux is needed: run scripts/install-deps";
+  ListDirectory dir;
+  mkfifo((dir / "one").c_str(), 0600);
+  const int feed = open((dir / "one").c_str(), O_RDWR | O_CLOEXEC);
+  WriteText(dir / "two", "zzz\n");
+  TmuxSession tmux("cd " + dir.path + " && " + TwynelistProgram() +
+                   " one two out; echo \"exit status $?\"; exec sleep 600");
+  const std::string lines = Lines(10);
+  ASSERT_EQ(write(feed, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  ASSERT_TRUE(WaitUntilReading(tmux));
+  EXPECT_EQ(TopRow(tmux), std::string(79, ' ') + "|");
+  kill(PaneChildPid(tmux), SIGINT);
+  ASSERT_TRUE(WaitForText(tmux, "exit status 84"));
+  EXPECT_EQ(TopRow(tmux), "");
+  EXPECT_EQ(CaptureRows(tmux)[1], "twynelist: ^C abort");
+  close(feed);
+}
 
 }  // namespace
