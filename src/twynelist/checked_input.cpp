@@ -54,6 +54,7 @@ bool OutOfSequence(const CheckedInput& input, const InputContext& context) {
 }
 
 bool ReadNext(CheckedInput& input, InputContext& context) {
+  if (input.incoming == context.remembered) std::swap(input.incoming, input.spare);
   if (!ReadRecord(input.reader, *input.incoming)) return false;
   input.incoming->file = input.file;
   ++context.reports.counts.read[input.file - 1];

@@ -36,17 +36,19 @@ struct InputContext {
   ErrorPolicy policy;
   RunReports& reports;
   WorkIndicator& indicator;
+  const Record* remembered = nullptr;  // the merge's last record written: not read over
   bool halted = false;
   RecordError haltError = RecordError::none;
   int haltFile = 0;
   uint64_t haltLine = 0;
 };
 
-// The records live in four slots and change roles by pointer.
+// The records live in five slots and change roles by pointer; the spare one
+// takes the place of a slot that the merge still remembers.
 struct CheckedInput {
   RecordReader reader;
   int file = 1;
-  std::array<Record, 4> slots{};
+  std::array<Record, 5> slots{};
   bool live = false;      // head holds a record
   bool headGood = false;  // head is in sequence (no error record)
   Record* head = &slots[0];
@@ -55,6 +57,7 @@ struct CheckedInput {
   bool holding = false;   // the last good record, not handed on yet
   Record* held = &slots[2];
   Record* incoming = &slots[3];
+  Record* spare = &slots[4];
   const Record* lastGood = nullptr;  // what the sequence test compares with
   Record lastGoodCopy;    // when the held record went before its successor came
   bool handedOnAny = false;

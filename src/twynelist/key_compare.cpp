@@ -48,11 +48,7 @@ int CompareKeyTextsSlowly(std::string_view a, std::string_view b, bool foldCase,
   return CompareByteWise(a, b, foldCase, width);
 }
 
-int CompareRecordKeys(const KeyRules& rules, const Record& a, const Record& b) {
-  if (WholeRecordKey(rules)) {
-    const int order = CompareKeyTexts(RecordText(a), RecordText(b), rules.caseInsensitive);
-    return rules.descending ? -order : order;
-  }
+int CompareKeyFields(const KeyRules& rules, const Record& a, const Record& b) {
   for (int i = 0; i < rules.fieldCount; ++i) {
     const KeyField& field = rules.fields[i];
     const int order = CompareField(rules, field, a, a.keys[i], b, b.keys[i]);

@@ -9,7 +9,7 @@
 #include "key_rules.h"
 #include "record.h"
 
-int CompareRecordKeys(const KeyRules& rules, const Record& a, const Record& b);
+int CompareKeyFields(const KeyRules& rules, const Record& a, const Record& b);
 
 // The text of two keys, a-z folded to A-Z when case is ignored. Each is
 // right-justified in `width` characters (blanks on the left) when width is
@@ -20,4 +20,10 @@ int CompareKeyTextsSlowly(std::string_view a, std::string_view b, bool foldCase,
 inline int CompareKeyTexts(std::string_view a, std::string_view b, bool foldCase, size_t width = 0) {
   if (!foldCase && width <= a.size() && width <= b.size()) return CompareKeys(a, b);
   return CompareKeyTextsSlowly(a, b, foldCase, width);
+}
+
+inline int CompareRecordKeys(const KeyRules& rules, const Record& a, const Record& b) {
+  if (!WholeRecordKey(rules)) return CompareKeyFields(rules, a, b);
+  const int order = CompareKeyTexts(RecordText(a), RecordText(b), rules.caseInsensitive);
+  return rules.descending ? -order : order;
 }

@@ -15,7 +15,7 @@ struct RecordMerge {
   CheckedInput inputs[2]{};
   bool twoInputs = false;
   bool anythingWritten = false;
-  Record lastWritten{};          // the first record of the last key written
+  const Record* lastWritten = nullptr;  // the first record of the last key written
   bool crossReported = false;    // a cross-file duplicate of that key was reported
   bool lastWasErrorRecord = false;
   Record file1Key{};             // File 1 Compare: the last record of file 1 passed
@@ -44,10 +44,17 @@ void LeaveOut(RecordMerge& merge, const Record& record, bool cross, bool first) 
 // Whether record repeats the last key written; reports it when it does.
 bool IsDuplicate(RecordMerge& merge, const Record& record) {
   if (!merge.anythingWritten || merge.lastWasErrorRecord ||
-      CompareRecordKeys(merge.rules, record, merge.lastWritten) != 0) {
+      CompareRecordKeys(merge.rules, record, *merge.lastWritten) != 0) {
     return false;
   }
   return true;
+}
+
+// The record stays in its input's slot: the input reads into another one
+// while this one is remembered.
+void Remember(RecordMerge& merge, const Record& record) {
+  merge.lastWritten = &record;
+  merge.context.remembered = &record;
 }
 
 void TakeGood(RecordMerge& merge, const Record& record) {
@@ -62,7 +69,7 @@ void TakeGood(RecordMerge& merge, const Record& record) {
     return;
   }
   if (IsDuplicate(merge, record)) {
-    const bool cross = record.file != merge.lastWritten.file;
+    const bool cross = record.file != merge.lastWritten->file;
     const bool first = cross && !merge.crossReported;
     if (first) merge.crossReported = true;
     if (merge.request.keepDuplicates) {
@@ -74,7 +81,7 @@ void TakeGood(RecordMerge& merge, const Record& record) {
     return;
   }
   WriteRecord(merge, record);
-  CopyRecord(merge.lastWritten, record);
+  Remember(merge, record);
   merge.anythingWritten = true;
   merge.crossReported = false;
   merge.lastWasErrorRecord = false;
@@ -86,15 +93,15 @@ void TakeGood(RecordMerge& merge, const Record& record) {
 void TakeErrorRecord(RecordMerge& merge, const Record& record) {
   if (merge.request.file1Compare && merge.twoInputs && record.file == 1) return;
   const bool repeat = merge.lastWasErrorRecord && IsEmptyOrBlank(record.error) &&
-                      RecordText(record) == RecordText(merge.lastWritten);
+                      RecordText(record) == RecordText(*merge.lastWritten);
   if (repeat && !merge.request.keepDuplicates) {
-    LeaveOut(merge, record, record.file != merge.lastWritten.file, false);
+    LeaveOut(merge, record, record.file != merge.lastWritten->file, false);
     return;
   }
-  if (repeat) ReportDuplicate(merge.context.reports, record, record.file != merge.lastWritten.file, false);
+  if (repeat) ReportDuplicate(merge.context.reports, record, record.file != merge.lastWritten->file, false);
   WriteRecord(merge, record);
   if (!IsEmptyOrBlank(record.error)) return;
-  CopyRecord(merge.lastWritten, record);
+  Remember(merge, record);
   merge.anythingWritten = true;
   merge.lastWasErrorRecord = true;
 }
