@@ -20,6 +20,7 @@ struct RecordMerge {
   bool lastWasErrorRecord = false;
   Record file1Key{};             // File 1 Compare: the last record of file 1 passed
   bool haveFile1Key = false;
+  bool file1KeyReported = false;  // a record of file 2 with that key was reported
   bool lastEndLineMissing = false;
 };
 
@@ -62,10 +63,12 @@ void TakeGood(RecordMerge& merge, const Record& record) {
   if (file1Compare && record.file == 1) {
     CopyRecord(merge.file1Key, record);
     merge.haveFile1Key = true;
+    merge.file1KeyReported = false;
     return;
   }
   if (file1Compare && merge.haveFile1Key && CompareRecordKeys(merge.rules, record, merge.file1Key) == 0) {
-    LeaveOut(merge, record, true, true);
+    LeaveOut(merge, record, true, !merge.file1KeyReported);
+    merge.file1KeyReported = true;
     return;
   }
   if (IsDuplicate(merge, record)) {

@@ -116,7 +116,7 @@ RunReports OpenRunReports(const ListRequest& request, const KeyRules& rules, con
     reports.trash = OpenForAppending(reports.trashName, "trash file");
     reports.trashKeysOnly = request.trash.keysOnly;
     reports.trashBare = request.trash.noHeaderFooter;
-    if (!reports.trashBare) Put(reports.trash, "=== twynelist trash of " + Now() + ": " + FilesLine(run) + "\n");
+    if (!reports.trashBare) reports.trashHeader = "=== twynelist trash of " + Now() + ": " + FilesLine(run);
   }
   return reports;
 }
@@ -136,8 +136,21 @@ void ReportErrorRecord(RunReports& reports, const Record& record, RecordError er
                              RecordPlace(record));
 }
 
+namespace {
+
+// The header waits for the line end of the merged list, which the trash
+// file's lines share.
+void PutTrashHeader(RunReports& reports) {
+  if (reports.trashHeader.empty()) return;
+  Put(reports.trash, reports.trashHeader + reports.trashLineEnd);
+  reports.trashHeader.clear();
+}
+
+}  // namespace
+
 void TrashRecord(RunReports& reports, const Record& record) {
   if (reports.trash == nullptr) return;
+  PutTrashHeader(reports);
   ++reports.counts.trashed;
   if (reports.trashKeysOnly) {
     Put(reports.trash, KeyOf(reports, record) + reports.trashLineEnd);
@@ -170,7 +183,8 @@ void CloseRunReports(RunReports& reports, int exitCode, bool quiet) {
     CloseFile(reports.log, reports.logName, "log file");
   }
   if (reports.trash) {
-    if (!reports.trashBare) Put(reports.trash, "=== " + Plural(c.trashed, "record", "records") + " ===\n");
+    PutTrashHeader(reports);
+    if (!reports.trashBare) Put(reports.trash, "=== " + Plural(c.trashed, "record", "records") + " ===" + reports.trashLineEnd);
     CloseFile(reports.trash, reports.trashName, "trash file");
   }
   if (!quiet) WriteListMessage(CountsLine(c, reports.duplicatesKept));

@@ -30,6 +30,7 @@ struct RunReports {
   bool verboseFirstCrossOnly = false;
   bool trashKeysOnly = false;
   bool trashBare = false;  // "+N": no header or footer
+  std::string trashHeader;   // written before the first record or the footer
   char keyJoint = ' ';     // between key fields written under "+K"
   std::string trashLineEnd = "\n";
   const KeyRules* rules = nullptr;

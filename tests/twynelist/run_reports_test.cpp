@@ -106,6 +106,26 @@ TEST(RunReports, TheTrashFileGetsWhatWasLeftOut) {
   EXPECT_EQ(ReadText(dir / "KEYS.TXT"), "2\n\n2\n") << "keys of duplicates, a stripped error record whole";
 }
 
+TEST(RunReports, TheTrashFileOfDosListsEndsItsLinesAsTheyDo) {
+  ListDirectory dir;
+  WriteText(dir / "one", "a\r\nb\r\n");
+  WriteText(dir / "two", "b\r\n");
+  ASSERT_EQ(RunOn(dir, {"/T"}).exitCode, 0);
+  const std::string trash = ReadText(dir / "TRASH.CAN");
+  EXPECT_EQ(trash.substr(trash.find("\r\n")), "\r\nb\r\n=== 1 record ===\r\n");
+}
+
+TEST(RunReports, File1CompareReportsTheFirstOfEachKeyUnderV1) {
+  ListDirectory dir;
+  WriteText(dir / "one", "a\nb\n");
+  WriteText(dir / "two", "a\na\nb\nc\n");
+  const ProgramRun run = RunOn(dir, {"/1", "/K", "/V1"});
+  EXPECT_EQ(ReadText(dir / "out"), "c\n");
+  EXPECT_NE(run.err.find("duplicate in file 2 line 1: a\n"), std::string::npos);
+  EXPECT_EQ(run.err.find("file 2 line 2"), std::string::npos);
+  EXPECT_NE(run.err.find("duplicate in file 2 line 3: b\n"), std::string::npos);
+}
+
 TEST(RunReports, ALogOrTrashFileThatCannotBeWrittenEndsTheRunBeforeTheMerge) {
   ListDirectory dir;
   TwoLists(dir);
