@@ -124,11 +124,7 @@ Names Words(const std::string& line) {
   Names words;
   std::istringstream in(line);
   for (std::string word; in >> word;) words.push_back(word);
-  // "/M M" is one option whose delimiter is the blank.
-  for (size_t i = 0; i + 1 < words.size(); ++i) {
-    if (words[i] == "/M" && words[i + 1] == "M") words.erase(words.begin() + i + 1), words[i] = "/M M";
-  }
-  return words;
+  return words;  // "/M M" arrives as two words, as a shell gives it
 }
 
 void CopySamples(const std::string& samples, const ListDirectory& dir) {
