@@ -42,13 +42,10 @@ void LeaveOut(RecordMerge& merge, const Record& record, bool cross, bool first) 
   TrashRecord(merge.context.reports, record);
 }
 
-// Whether record repeats the last key written; reports it when it does.
-bool IsDuplicate(RecordMerge& merge, const Record& record) {
-  if (!merge.anythingWritten || merge.lastWasErrorRecord ||
-      CompareRecordKeys(merge.rules, record, *merge.lastWritten) != 0) {
-    return false;
-  }
-  return true;
+// Whether record repeats the key of the last good record written.
+bool IsDuplicate(const RecordMerge& merge, const Record& record) {
+  return merge.anythingWritten && !merge.lastWasErrorRecord &&
+         CompareRecordKeys(merge.rules, record, *merge.lastWritten) == 0;
 }
 
 // The record stays in its input's slot: the input reads into another one
@@ -91,8 +88,8 @@ void TakeGood(RecordMerge& merge, const Record& record) {
 }
 
 // An error record handed on in place (file 1's only filter under File 1
-// Compare). Empty and blank ones repeat one
-// another as whole lines do: one of a run of equal ones stays.
+// Compare). Empty and blank ones repeat one another as whole lines do: one
+// of a run of equal ones stays.
 void TakeErrorRecord(RecordMerge& merge, const Record& record) {
   if (merge.request.file1Compare && merge.twoInputs && record.file == 1) return;
   const bool repeat = merge.lastWasErrorRecord && IsEmptyOrBlank(record.error) &&
