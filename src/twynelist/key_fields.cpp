@@ -148,7 +148,7 @@ RecordError FindFieldKeys(const KeyRules& rules, Record& record) {
     padded += PaddedLength(field, span.length);
   }
   if (length > maxKeyLength) return RecordError::length;
-  for (int i = 0; i < rules.fieldCount; ++i) {
+  for (int i = 0; rules.readsValues && i < rules.fieldCount; ++i) {
     const RecordError error = ReadValue(rules.fields[i], KeyFieldText(record, record.keys[i]), record.keys[i]);
     if (error != RecordError::none) return error;
   }

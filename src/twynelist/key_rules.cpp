@@ -6,6 +6,7 @@ KeyRules MakeKeyRules(const ListRequest& request) {
     if (rules.fieldCount == maxKeyFields) break;
     rules.fields[rules.fieldCount++] = field;
     if (field.field > rules.lastField) rules.lastField = field.field;
+    if (field.kind == KeyKind::date || field.kind == KeyKind::time) rules.readsValues = true;
   }
   for (const char c : request.delimiters.characters) rules.isDelimiter[static_cast<unsigned char>(c)] = true;
   rules.endsField = rules.isDelimiter;

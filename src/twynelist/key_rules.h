@@ -14,6 +14,7 @@ struct KeyRules {
   std::array<KeyField, maxKeyFields> fields{};
   int fieldCount = 0;   // 0: the whole record is the key
   int lastField = 0;    // the highest field number any key names
+  bool readsValues = false;  // a date or time field is among the keys
   std::array<bool, 256> isDelimiter{};
   std::array<bool, 256> endsField{};  // a delimiter, or the joint between two lines
   int runLength = 0;    // delimiters in a row that make one separator; 0: any run
