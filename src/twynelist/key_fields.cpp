@@ -32,11 +32,15 @@ struct FieldScan {
 
   bool IsLineJoint() const { return text[at] == lineJoint; }
 
-  bool IsDelimiterHere() {
+  bool IsDelimiterHere() const {
     const char c = text[at];
-    if (c == ' ') spaceSeen = true;
     if (!rules.isDelimiter[static_cast<unsigned char>(c)]) return false;
     return !rules.afterFirstSpace || c == ' ' || spaceSeen;
+  }
+
+  void Step() {
+    if (text[at] == ' ') spaceSeen = true;
+    ++at;
   }
 
   void StepOverJoint() {
@@ -49,11 +53,15 @@ int SplitAtRuns(FieldScan& scan, FieldSpan* fields, int wanted) {
   int count = 0;
   while (count < wanted) {
     while (scan.at < scan.size && (scan.IsLineJoint() || scan.IsDelimiterHere())) {
-      if (scan.IsLineJoint()) scan.StepOverJoint(); else ++scan.at;
+      if (scan.IsLineJoint()) {
+        scan.StepOverJoint();
+      } else {
+        scan.Step();
+      }
     }
     if (scan.at == scan.size) break;
     const size_t begin = scan.at;
-    while (scan.at < scan.size && !scan.IsLineJoint() && !scan.IsDelimiterHere()) ++scan.at;
+    while (scan.at < scan.size && !scan.IsLineJoint() && !scan.IsDelimiterHere()) scan.Step();
     fields[count++] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(scan.at - begin)};
   }
   return count;
@@ -78,13 +86,13 @@ int SplitAtRunsPlainly(const KeyRules& rules, const Record& record, FieldSpan* f
 
 // Delimiters in a row, from the scan's place, up to the run length; the scan
 // stays where it was.
-int DelimitersAhead(FieldScan& scan) {
+int DelimitersAhead(const FieldScan& scan) {
   FieldScan look = scan;
   int run = 0;
   while (run < scan.rules.runLength && look.at < look.size && !look.IsLineJoint() &&
          look.IsDelimiterHere()) {
     ++run;
-    ++look.at;
+    look.Step();
   }
   return run;
 }
@@ -102,11 +110,10 @@ int SplitAtCounts(FieldScan& scan, FieldSpan* fields, int wanted) {
       begin = scan.at;
     } else if (DelimitersAhead(scan) == scan.rules.runLength) {
       fields[count++] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(scan.at - begin)};
-      for (int i = 0; i < scan.rules.runLength; ++i) scan.IsDelimiterHere(), ++scan.at;
+      for (int i = 0; i < scan.rules.runLength; ++i) scan.Step();
       begin = scan.at;
     } else {
-      scan.IsDelimiterHere();  // notes a space for "S"
-      ++scan.at;
+      scan.Step();
     }
   }
   return count;

@@ -58,6 +58,8 @@ const FieldCase fieldCases[] = {
     {"S: the dash counts after the first space", {"/M M", "/M-MS", "/F1", "/F2", "/F4"},
      "TAX-94.WK1 8,201 01-02-94", {"TAX-94.WK1", "8,201", "02"}},
     {"a letter as delimiter", {"/MmM", "/F2"}, "xmymz", {"y"}},
+    {"a lone delimiter under a count of two is text", {"/M,M2", "/F2"}, "a,b,,c", {"c"}},
+    {"S under a fixed count", {"/M M1", "/M-MS", "/F1", "/F3"}, "TAX-94 01-02", {"TAX-94", "02"}},
     {"fields run on into the next line", {"/S", "/F3"}, "a b\n c d", {"c"}},
     {"the whole line", {"/FL"}, "x y", {}},
     {"empty record", {"/F1"}, "", {}, RecordError::empty},
