@@ -50,10 +50,29 @@ inline std::string_view KeyFieldText(const Record& r, const KeySlice& key) {
   return {r.bytes.data() + key.offset, key.length};
 }
 
-void ClearRecord(Record& r);
+inline void ClearRecord(Record& r) {
+  r.size = 0;
+  r.lineStarts.clear();
+  r.error = RecordError::none;
+  r.unended = false;
+}
 
-// Adds a line at the end of the record.
-void AppendLine(Record& r, std::string_view line);
+// Grows the buffer (keeping its text) when size bytes and the spare ones do
+// not fit.
+void MakeRoomInRecord(Record& r, size_t size);
+
+// Adds a line at the end of the record. The line must have copySlack
+// readable bytes after it, as the lines of a reader have: it is copied in
+// whole blocks.
+inline void AppendLine(Record& r, std::string_view line) {
+  const size_t joint = r.lineStarts.empty() ? 0 : 1;
+  const size_t at = r.size + joint;
+  if (r.bytes.size() < at + line.size() + copySlack) MakeRoomInRecord(r, at + line.size());
+  if (joint) r.bytes[r.size] = '\n';
+  r.lineStarts.push_back(static_cast<uint32_t>(at));
+  CopyBlocks(r.bytes.data() + at, line.data(), line.size());
+  r.size = at + line.size();
+}
 
 // Makes to a copy of from, reusing to's buffers.
 void CopyRecord(Record& to, const Record& from);

@@ -1,5 +1,6 @@
 #include "record_reader.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -22,12 +23,21 @@ bool GoesOn(const RecordSize& size, std::string_view line) {
 bool NextLineOf(RecordReader& r, std::string_view& line) {
   if (r.lookAheadHeld) {
     r.lookAheadHeld = false;
-    line = r.lookAhead;
+    line = std::string_view(r.lookAhead.data(), r.lookAheadSize);
     return true;
   }
   if (!ReadLine(r.lines, line)) return false;
   ++r.lineNumber;
   return true;
+}
+
+// The line stays, with the spare bytes AppendLine reads, until the next
+// record starts with it.
+void KeepLookAhead(RecordReader& r, std::string_view line) {
+  if (r.lookAhead.size() < line.size() + copySlack) r.lookAhead.resize(2 * line.size() + copySlack);
+  std::memcpy(r.lookAhead.data(), line.data(), line.size());
+  r.lookAheadSize = line.size();
+  r.lookAheadHeld = true;
 }
 
 // "B": blank and empty lines after the first are left out, but never the
@@ -59,8 +69,7 @@ void ReadWhileGoingOn(RecordReader& r, Record& record) {
   std::string_view line;
   while (NextLineOf(r, line)) {
     if (!GoesOn(r.size, line)) {
-      r.lookAhead.assign(line);
-      r.lookAheadHeld = true;
+      KeepLookAhead(r, line);
       return;
     }
     AddInnerLine(r, record, line);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "line_reader.h"
 #include "list_request.h"
@@ -15,7 +16,8 @@ struct RecordReader {
   LineReader lines;
   RecordSize size;
   uint64_t lineNumber = 0;  // lines read so far
-  std::string lookAhead;    // a line read to see whether the record went on
+  std::vector<char> lookAhead;  // a line read to see whether the record went on, spare bytes after it
+  size_t lookAheadSize = 0;
   bool lookAheadHeld = false;
 };
 

@@ -22,7 +22,9 @@ Record RecordOf(const std::string& text, int file, uint64_t lineNumber) {
   size_t begin = 0;
   for (;;) {
     const size_t end = text.find('\n', begin);
-    AppendLine(record, std::string_view(text).substr(begin, end - begin));
+    // The line with the spare bytes after it that AppendLine reads.
+    const std::string line = text.substr(begin, end - begin) + std::string(copySlack, '\0');
+    AppendLine(record, std::string_view(line).substr(0, line.size() - copySlack));
     if (end == std::string::npos) break;
     begin = end + 1;
   }
