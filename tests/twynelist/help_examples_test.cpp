@@ -96,7 +96,11 @@ const std::map<std::string, ExampleRun>& ExampleRuns() {
          {"LISTS.LOG", "duplicate in file 2 line 2: fig", false},
          {"LISTS.LOG", "records read: 6 (file 1: 3, file 2: 3)", false},
          {"LISTS.LOG", "exit code: 0", false}}}},
-      // The variants the text of Example 2 names.
+      // The variants the texts of Examples 1 and 2 name.
+      {"OLD.LST NEW.LST DATES.LST /S /M M /M-MS /F5 /F3 /F4 /F6TM /F1 /TDATES.CAN",
+       {"lists-by-date",
+        {{"DATES.CAN", "\nLETTER.DOC     12,345  03-15-94  10:42a\n"
+                       "     Letter to the printers about the spring catalogue\n=== 1 record ===\n", false}}}},
       {"DISK1.LST DISK2.LST BOTH.LST /M.M /M M /F1 /K /LDUPS.LOG /V1L",
        {"two-disks",
         {{"DUPS.LOG", "duplicate in file 2 line 1: LETTER.BAK", false}}}},
