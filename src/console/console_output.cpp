@@ -1,5 +1,6 @@
 #include "console/console_output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -16,15 +17,36 @@ void Write(ConsoleOutput& out, std::string_view bytes) {
   const int fd = out.outputIsTerminal ? STDOUT_FILENO : out.terminalFd;
   if (!out.terminalGone && !WriteWhole(fd, bytes)) out.terminalGone = true;
 }
+
+std::string TerminalBytes(const ConsoleOutput& out, std::string_view cp437Text, bool bright) {
+  const std::string text = ConsoleBytes(cp437Text, out.glyphs);
+  return bright && !out.bright.empty() ? out.bright + text + out.plain : text;
+}
+
+// The held text in runs of one intensity, as it was given.
+std::string HeldTerminalBytes(const ConsoleOutput& out) {
+  std::string bytes;
+  for (std::size_t at = 0; at < out.heldText.size();) {
+    const std::size_t end = std::min(out.heldBright.find_first_not_of(out.heldBright[at], at), out.heldText.size());
+    bytes += TerminalBytes(out, std::string_view(out.heldText).substr(at, end - at), out.heldBright[at] == '1');
+    at = end;
+  }
+  return bytes;
+}
+
+void ClearHeldText(ConsoleOutput& out) {
+  out.heldText.clear();
+  out.heldBright.clear();
+}
 }  // namespace
 
 void WriteConsoleText(ConsoleOutput& out, std::string_view cp437Text, bool bright) {
   if (Held(out)) {
     out.heldText += cp437Text;
+    out.heldBright.append(cp437Text.size(), bright ? '1' : '0');
     return;
   }
-  const std::string text = ConsoleBytes(cp437Text, out.glyphs);
-  const std::string bytes = bright && !out.bright.empty() ? out.bright + text + out.plain : text;
+  const std::string bytes = TerminalBytes(out, cp437Text, bright);
   Write(out, bytes);
   out.shownSinceErase += bytes;
   if (out.shownSinceErase.size() > LongestKept) out.shownSinceErase.erase(0, out.shownSinceErase.size() - LongestKept);
@@ -32,7 +54,11 @@ void WriteConsoleText(ConsoleOutput& out, std::string_view cp437Text, bool brigh
 
 // Lines never written are simply dropped.
 void EraseConsoleLines(ConsoleOutput& out, int lines) {
-  if (Held(out)) return DropLastLines(out.heldText, lines);
+  if (Held(out)) {
+    DropLastLines(out.heldText, lines);
+    out.heldBright.resize(out.heldText.size());
+    return;
+  }
   std::string erase = out.lineStart + out.clearToLineEnd;
   for (int i = 1; i < lines; ++i) erase += out.up + out.clearToLineEnd;
   Write(out, erase);
@@ -49,10 +75,10 @@ void ClearConsoleLineEnd(ConsoleOutput& out) {
 void StartQuestion(ConsoleOutput& out) {
   if (!Held(out)) return;
   out.inQuestion = true;
-  const std::string bytes = ConsoleBytes(out.heldText, out.glyphs);
+  const std::string bytes = HeldTerminalBytes(out);
   Write(out, bytes);
   out.shownSinceErase += bytes;
-  out.heldText.clear();
+  ClearHeldText(out);
 }
 
 void WriteHeldText(ConsoleOutput& out) {
@@ -60,7 +86,7 @@ void WriteHeldText(ConsoleOutput& out) {
   if (out.heldText.empty()) return;
   std::fflush(stdout);
   WriteWhole(STDOUT_FILENO, ConsoleBytes(out.heldText, out.glyphs));
-  out.heldText.clear();
+  ClearHeldText(out);
 }
 
 void ShowQuestionAgain(ConsoleOutput& out) {

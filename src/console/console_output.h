@@ -18,6 +18,7 @@ struct ConsoleOutput {
   // of the line, to the start of the line, one line up.
   std::string bright, plain, clearToLineEnd, lineStart, up;
   std::string heldText;     // code page 437, not yet written
+  std::string heldBright;   // for each held character, '1' where it is bright
   bool inQuestion = false;  // text goes to the terminal until the question's lines are erased
   bool terminalGone = false;
   // The bytes shown since the last erase: a question's lines, shown again

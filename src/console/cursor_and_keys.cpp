@@ -14,10 +14,14 @@ void BlockCursor() { TheScreen().cursorShape = CursorShape::Block; }
 
 // Above 127 a typed character shares its code with an extended key ('¡' and
 // Alt-X are both 173), so outside the field editor such a character is a key
-// no set accepts rather than a command the user never gave.
+// no set accepts rather than a command the user never gave; where it may be
+// the meta byte of an Alt key, it is that Alt key.
 KeyCode GetKey() {
   const KeyCode key = GetKeyOrCharacter();
-  return key >= 128 && BoundTerminal().LastKeyWasCharacter() ? Key::None : key;
+  Terminal& t = BoundTerminal();
+  if (!t.LastKeyWasCharacter()) return key;
+  if (const KeyCode alt = t.LastKeyAsAltKey(); alt != Key::None) return alt;
+  return key >= 128 ? Key::None : key;
 }
 
 KeyCode GetKeyOrCharacter() {

@@ -21,6 +21,7 @@ KeyCode TakeFirst(HeadlessTerminal& t, std::deque<QueuedKey>& queue) {
   const QueuedKey k = queue.front();
   queue.pop_front();
   t.lastKeyWasCharacter = k.character;
+  t.lastMetaAlt = k.metaAlt;
   return k.code;
 }
 

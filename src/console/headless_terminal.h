@@ -15,7 +15,9 @@
 struct QueuedKey {
   KeyCode code;
   bool character = false;
-  QueuedKey(KeyCode k, bool isCharacter = false) : code(k), character(isCharacter) {}
+  KeyCode metaAlt = 0;  // the Alt key a typed character stands for as a meta byte
+  QueuedKey(KeyCode k, bool isCharacter = false, KeyCode altKey = 0)
+      : code(k), character(isCharacter), metaAlt(altKey) {}
 };
 
 struct HeadlessTerminal : Terminal {
@@ -30,6 +32,7 @@ struct HeadlessTerminal : Terminal {
   // Keys that arrive when the virtual clock reaches a time.
   std::vector<std::pair<std::int64_t, QueuedKey>> timedKeys;
   bool lastKeyWasCharacter = false;
+  KeyCode lastMetaAlt = 0;
   // Console text as lines; the last one is the line the cursor is on.
   std::vector<std::string> consoleLines{""};
   int consoleColumn = 0;
@@ -40,6 +43,7 @@ struct HeadlessTerminal : Terminal {
   void Present(const Screen& screen) override;
   KeyCode ReadKey() override;
   bool LastKeyWasCharacter() override;
+  KeyCode LastKeyAsAltKey() override { return lastMetaAlt; }
   bool KeyWaiting() override;
   void FlushKeys() override;
   void SetPasteMode(bool on) override;

@@ -38,10 +38,21 @@ std::optional<KeyCode> AltKeyOf(char32_t typed) {
   return std::nullopt;
 }
 
+std::optional<KeyCode> AltKeyOfMetaCharacter(char32_t typed) {
+  constexpr char32_t Meta = 0x80;
+  if (typed < Meta + 0x20 || typed > 0xFF) return std::nullopt;
+  return AltKeyOf(typed - Meta);
+}
+
 namespace {
 constexpr char Esc = '\x1b';
+// Real keys send short sequences (xterm's longest, a modified key, takes 10
+// bytes); anything longer is no key.
+constexpr std::size_t LongestKeySequence = 12;
 
-DecodedKey Complete(KeyCode key, std::size_t length) { return {DecodedKey::Complete, key, length}; }
+DecodedKey Complete(KeyCode key, std::size_t length, char32_t character = 0) {
+  return {DecodedKey::Complete, key, length, character};
+}
 DecodedKey Skipped(std::size_t length) { return {DecodedKey::Skipped, Key::None, length}; }
 DecodedKey NeedMore() { return {DecodedKey::NeedMore, Key::None, 0}; }
 
@@ -67,8 +78,10 @@ constexpr KeySequence Markers[] = {{PasteStart, Key::None}, {PasteEnd, Key::None
 
 SequenceMatch MatchSequence(std::string_view bytes, std::span<const KeySequence> terminalKeys) {
   SequenceMatch m;
-  Match(m, bytes, KnownKeySequences());
+  // The terminal's own description wins a tie: xterm names its keypad's 7
+  // (ESC O w) as its upper-left key, Home.
   Match(m, bytes, terminalKeys);
+  Match(m, bytes, KnownKeySequences());
   Match(m, bytes, Markers);
   return m;
 }
@@ -104,13 +117,35 @@ Utf8Character ReadUtf8(std::string_view bytes) {
   return {value, length, true};
 }
 
-DecodedKey DecodeCharacter(std::string_view bytes, bool moreMayCome) {
-  const Utf8Character c = ReadUtf8(bytes);
-  if (c.length == 0) return moreMayCome ? NeedMore() : Complete(Key::None, bytes.size());
-  return Complete(c.valid ? KeyOfCharacter(c.value) : Key::None, c.length);
+Utf8Character ReadCharacter(std::string_view bytes, const ByteCharacters* charset) {
+  if (!charset) return ReadUtf8(bytes);
+  if (charset->utf8Too) {
+    const Utf8Character c = ReadUtf8(bytes);
+    if (c.valid && c.length >= 2) return c;
+  }
+  const char32_t value = charset->of[static_cast<unsigned char>(bytes[0])];
+  return {value, 1, value != 0 || bytes[0] == '\0'};
 }
 
-DecodedKey DecodeEscape(std::string_view bytes, bool moreMayCome, std::span<const KeySequence> terminalKeys) {
+DecodedKey DecodeCharacter(std::string_view bytes, bool moreMayCome, const ByteCharacters* charset) {
+  const Utf8Character c = ReadCharacter(bytes, charset);
+  if (c.length == 0) return moreMayCome ? NeedMore() : Complete(Key::None, bytes.size());
+  if (!c.valid) return Complete(Key::None, c.length);
+  return Complete(KeyOfCharacter(c.value), c.length, c.value);
+}
+
+// SS3 and a final byte, or CSI with plain numeric parameters and one of the
+// final bytes keys end in: the form of a key, modified or unknown.
+bool KeyShaped(std::string_view sequence) {
+  if (sequence.size() > LongestKeySequence) return false;
+  if (sequence[1] == 'O') return sequence.size() == 3;
+  const std::string_view parameters = sequence.substr(2, sequence.size() - 3);
+  const bool numeric = parameters.find_first_not_of("0123456789;") == std::string_view::npos;
+  return numeric && std::string_view("~ABCDEFGHPQRSZ").find(sequence.back()) != std::string_view::npos;
+}
+
+DecodedKey DecodeEscape(std::string_view bytes, bool moreMayCome, std::span<const KeySequence> terminalKeys,
+                        const ByteCharacters* charset) {
   if (bytes.starts_with(MouseReport)) {
     if (bytes.size() < MouseReport.size() + 3 && moreMayCome) return NeedMore();
     return Skipped(std::min(bytes.size(), MouseReport.size() + 3));
@@ -124,28 +159,37 @@ DecodedKey DecodeEscape(std::string_view bytes, bool moreMayCome, std::span<cons
   if (bytes[1] == '[' || bytes[1] == 'O') {
     const std::size_t length = ControlSequenceLength(bytes);
     if (length == 0 && moreMayCome) return NeedMore();
-    return Skipped(length == 0 ? bytes.size() : length);
+    if (length == 0) return Skipped(bytes.size());
+    const std::string_view sequence = bytes.substr(0, length);
+    const bool ended = static_cast<unsigned char>(sequence.back()) >= 0x40;
+    return ended && KeyShaped(sequence) ? Complete(Key::None, length) : Skipped(length);
   }
   if (bytes[1] == Esc) return Complete(Key::Escape, 1);
-  const Utf8Character c = ReadUtf8(bytes.substr(1));
+  const Utf8Character c = ReadCharacter(bytes.substr(1), charset);
   if (c.length == 0) return moreMayCome ? NeedMore() : Skipped(bytes.size());
   if (const auto alt = AltKeyOf(c.value); alt && c.valid) return Complete(*alt, 1 + c.length);
   return Skipped(1 + c.length);
 }
 }  // namespace
 
-DecodedKey DecodeKeyBytes(std::string_view bytes, bool moreMayCome, std::span<const KeySequence> terminalKeys) {
+DecodedKey DecodeKeyBytes(std::string_view bytes, bool moreMayCome, std::span<const KeySequence> terminalKeys,
+                          const ByteCharacters* charset) {
   if (bytes.empty()) return NeedMore();
-  if (bytes[0] == Esc) return DecodeEscape(bytes, moreMayCome, terminalKeys);
-  return DecodeCharacter(bytes, moreMayCome);
+  if (bytes[0] == Esc) return DecodeEscape(bytes, moreMayCome, terminalKeys, charset);
+  return DecodeCharacter(bytes, moreMayCome, charset);
 }
 
-DecodedKey DecodePastedKey(std::string_view bytes, bool moreMayCome) {
+bool UnfinishedControlSequence(std::string_view bytes) {
+  if (!bytes.starts_with("\x1b[") || bytes.starts_with(MouseReport)) return false;
+  return ControlSequenceLength(bytes) == 0;
+}
+
+DecodedKey DecodePastedKey(std::string_view bytes, bool moreMayCome, const ByteCharacters* charset) {
   if (bytes.empty()) return NeedMore();
   if (bytes.starts_with(PasteEnd)) return {DecodedKey::PasteEnds, Key::None, PasteEnd.size()};
   if (PasteEnd.starts_with(bytes) && moreMayCome) return NeedMore();
   if (bytes[0] == '\r' || bytes[0] == '\n') return Skipped(1);
   const bool control = static_cast<unsigned char>(bytes[0]) < 0x20 || bytes[0] == 0x7F;
   if (control) return Complete(bytes[0] == '\t' ? Key::Tab : Key::None, 1);
-  return DecodeCharacter(bytes, moreMayCome);
+  return DecodeCharacter(bytes, moreMayCome, charset);
 }

@@ -15,6 +15,12 @@ constexpr KeySequence Sequences[] = {
     {"\x1b[1;5D", Key::CtrlLeft}, {"\x1b[1;5C", Key::CtrlRight}, {"\x1bOd", Key::CtrlLeft}, {"\x1bOc", Key::CtrlRight},
     {"\x1b[1;5H", 247},         {"\x1b[1;5F", 245},         {"\x1b[5;5~", 138},         {"\x1b[6;5~", 246},
     {"\x1b[23~", 139},          {"\x1b[24~", 140},
+    // The number pad in application mode types what its keys show, where
+    // the terminal's description does not name them as other keys; its
+    // Enter is RETURN.
+    {"\x1bOj", '*'},  {"\x1bOk", '+'},  {"\x1bOl", ','},  {"\x1bOm", '-'},  {"\x1bOn", '.'},  {"\x1bOo", '/'},
+    {"\x1bOp", '0'},  {"\x1bOq", '1'},  {"\x1bOr", '2'},  {"\x1bOs", '3'},  {"\x1bOt", '4'},  {"\x1bOu", '5'},
+    {"\x1bOv", '6'},  {"\x1bOw", '7'},  {"\x1bOx", '8'},  {"\x1bOy", '9'},  {"\x1bOX", '='},  {"\x1bOM", Key::Return},
 };
 
 constexpr KeyCapability Capabilities[] = {

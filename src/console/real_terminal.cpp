@@ -9,20 +9,23 @@
 #include <thread>
 #include <vector>
 
+#include <csignal>
 #include <poll.h>
-#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "console/colour_display.h"
 #include "console/console_output.h"
 #include "console/frame_encoder.h"
 #include "console/key_input.h"
+#include "console/locale_characters.h"
 #include "console/terminal_capabilities.h"
 #include "console/terminal_device.h"
 #include "console/terminal_guard.h"
 #include "console/terminal_strings.h"
 #include "console/terminal_style.h"
 #include "console/too_small_notice.h"
+#include "console/window_surround.h"
 
 namespace {
 [[noreturn]] void Refuse(const std::string& message) {
@@ -30,10 +33,10 @@ namespace {
   std::exit(EXIT_FAILURE);
 }
 
-bool SameTerminal(int fd, int terminalFd) {
-  struct stat a {}, b{};
-  return isatty(fd) == 1 && fstat(fd, &a) == 0 && fstat(terminalFd, &b) == 0 && a.st_rdev == b.st_rdev;
-}
+// The terminal opened as /dev/tty is no help here: its device number is
+// /dev/tty's own. A terminal whose session is the program's is the
+// controlling one.
+bool IsControllingTerminal(int fd) { return isatty(fd) == 1 && tcgetsid(fd) == getsid(0); }
 
 struct RealTerminalBackEnd : Terminal {
   TerminalCapabilities caps;
@@ -55,6 +58,7 @@ struct RealTerminalBackEnd : Terminal {
   KeyInput input;
   ConsoleOutput console;
   bool lastKeyWasCharacter = false;
+  KeyCode lastMetaAlt = Key::None;
 
   RealTerminalBackEnd();
   void EnterFullScreen() override;
@@ -62,6 +66,7 @@ struct RealTerminalBackEnd : Terminal {
   void Present(const Screen& screen) override;
   KeyCode ReadKey() override;
   bool LastKeyWasCharacter() override { return lastKeyWasCharacter; }
+  KeyCode LastKeyAsAltKey() override { return lastMetaAlt; }
   bool KeyWaiting() override;
   void FlushKeys() override;
   void SetPasteMode(bool on) override;
@@ -85,6 +90,7 @@ struct RealTerminalBackEnd : Terminal {
   void ReadMore();
   void ReadAndDecode();
   KeyCode NextKey();
+  KeyCode TakeKey(std::deque<InputKey>& queue);
 };
 
 RealTerminalBackEnd::RealTerminalBackEnd() {
@@ -96,9 +102,10 @@ RealTerminalBackEnd::RealTerminalBackEnd() {
   if (!caps.known) Refuse("Cannot start the full screen: the terminal type \"" + type + "\" is unknown.");
   if (caps.moves.address.empty())
     Refuse("Cannot start the full screen: the terminal type \"" + type + "\" cannot place the cursor.");
-  colourMode = ColourModeFor(caps.colours, ColourDisplayWanted(caps.colours, std::getenv("NO_COLOR")));
+  colourMode = ColourModeFor(caps.colours, ColourDisplayWanted(caps.colours, std::getenv("NO_COLOR")),
+                             DirectColourWanted(std::getenv("COLORTERM"), caps.directColour), caps.renditions.numbered);
   console.terminalFd = screenFd;
-  console.outputIsTerminal = SameTerminal(STDOUT_FILENO, screenFd);
+  console.outputIsTerminal = IsControllingTerminal(STDOUT_FILENO);
   console.glyphs = caps.glyphs;
   console.bright = caps.boldOn;
   console.plain = caps.renditions.reset;
@@ -106,6 +113,7 @@ RealTerminalBackEnd::RealTerminalBackEnd() {
   console.lineStart = caps.moves.carriageReturn;
   console.up = caps.moves.up;
   escapeDelay = EscapeDelayFrom(std::getenv("ESCDELAY"));
+  input.charset = LocaleByteCharacters();
   for (const KeyString& k : caps.keys)
     if (k.bytes.size() >= 2 && k.bytes[0] == '\x1b') terminalKeys.push_back({k.bytes, k.key});
   InstallTerminalGuard(screenFd, caps.restore);
@@ -136,7 +144,7 @@ void RealTerminalBackEnd::LeaveFullScreen() {
   if (!fullScreen) return;
   std::string handBack = caps.renditions.reset + caps.showCursor;
   if (shown.style != CursorShape::Default) handBack += CursorStyleSequence(caps, CursorShape::Default);
-  handBack += caps.keypadOff + caps.marginsOn + (pasteMode ? caps.pasteOff : "");
+  handBack += caps.keypadOff + caps.marginsOn + caps.altKeysOff + (pasteMode ? caps.pasteOff : "");
   // Without an alternate screen only what follows is left to read.
   handBack += caps.leaveScreen.empty() ? caps.clearScreen : caps.leaveScreen;
   Write(handBack);
@@ -170,6 +178,7 @@ void RealTerminalBackEnd::RedrawWhole() {
   input.onlyEscape = tooSmall;
   Write(caps.renditions.reset + caps.clearScreen);
   if (tooSmall) return ShowTooSmallNotice(size);
+  Write(PaintWindowSurround(caps, colourMode, size.columns, size.rows));
   Draw();
 }
 
@@ -224,21 +233,38 @@ void RealTerminalBackEnd::ReadAndDecode() {
   DecodeInput(input, terminalKeys, false);
 }
 
+// Ctrl-Z typed stops the program as the terminal's own suspend key would,
+// except in an open text field (bracketed paste is on exactly then), where
+// every character can be typed.
+bool Suspends(const InputKey& key, bool textFieldOpen) {
+  constexpr KeyCode CtrlZ = 26;
+  return key.key == CtrlZ && key.character && !textFieldOpen;
+}
+
 // Once the input has ended or the terminal has gone, every key is Escape,
 // the key that leaves every screen and answers every question No.
 KeyCode RealTerminalBackEnd::NextKey() {
   for (;;) {
-    for (auto* queue : {&input.pasted, &input.typed}) {
-      if (queue->empty()) continue;
-      const InputKey key = queue->front();
-      queue->pop_front();
-      lastKeyWasCharacter = key.character;
-      return key.key;
+    if (!input.pasted.empty()) return TakeKey(input.pasted);
+    if (!input.typed.empty() && Suspends(input.typed.front(), pasteMode)) {
+      input.typed.pop_front();
+      std::raise(SIGTSTP);
+      continue;
     }
+    if (!input.typed.empty()) return TakeKey(input.typed);
     lastKeyWasCharacter = false;
+    lastMetaAlt = Key::None;
     if (inputEnded || Gone()) return Key::Escape;
     Fill(-1);
   }
+}
+
+KeyCode RealTerminalBackEnd::TakeKey(std::deque<InputKey>& queue) {
+  const InputKey key = queue.front();
+  queue.pop_front();
+  lastKeyWasCharacter = key.character;
+  lastMetaAlt = key.metaAlt;
+  return key.key;
 }
 
 // Keys are read raw off the full screen only while a question waits for one.
@@ -279,7 +305,7 @@ void RealTerminalBackEnd::FlushKeys() {
     ReadMore();
   }
   input.typed.clear();
-  if (!input.inPaste) input.pending.clear();
+  DropPendingBytes(input);
 }
 
 // The terminal's bracketed paste is on only during the full screen; leaving

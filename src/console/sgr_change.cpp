@@ -10,8 +10,23 @@ const std::string& Colour(const std::array<std::string, 16>& codes, int colour) 
   return colour >= 0 && colour < 16 ? codes[colour] : none;
 }
 
-std::string ForegroundCode(const Renditions& r, int colour) { return colour < 0 ? "39" : Colour(r.foreground, colour); }
-std::string BackgroundCode(const Renditions& r, int colour) { return colour < 0 ? "49" : Colour(r.background, colour); }
+// Palette entries and 24-bit colours in ECMA-48's (ITU T.416's) forms.
+std::string ExtendedCode(const char* select, int colour) {
+  if (colour < DirectColour) return std::string(select) + ";5;" + std::to_string(colour);
+  const int rgb = colour - DirectColour;
+  return std::string(select) + ";2;" + std::to_string(rgb >> 16 & 0xFF) + ";" + std::to_string(rgb >> 8 & 0xFF) +
+         ";" + std::to_string(rgb & 0xFF);
+}
+
+std::string ForegroundCode(const Renditions& r, int colour) {
+  if (colour < 0) return "39";
+  return colour < 16 ? Colour(r.foreground, colour) : ExtendedCode("38", colour);
+}
+
+std::string BackgroundCode(const Renditions& r, int colour) {
+  if (colour < 0) return "49";
+  return colour < 16 ? Colour(r.background, colour) : ExtendedCode("48", colour);
+}
 
 void Add(std::vector<std::string>& codes, const std::string& code) {
   if (!code.empty()) codes.push_back(code);

@@ -19,7 +19,9 @@ struct Renditions {
   std::string reset = "\x1b[m";
   std::string bold = "1", dim = "2", blink = "5", reverse = "7";
   // By ANSI colour number; the terminal's default colours are ECMA-48's 39
-  // and 49, and a terminal without colours shows none.
+  // and 49, and a terminal without colours shows none. Palette entries and
+  // 24-bit colours take ECMA-48's 38 and 48 forms, used only with numbered
+  // renditions.
   std::array<std::string, 16> foreground, background;
 };
 

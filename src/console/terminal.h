@@ -24,6 +24,10 @@ struct Terminal {
   // typed or pasted. A back end that cannot tell takes every such code for
   // an extended key.
   virtual bool LastKeyWasCharacter() { return false; }
+  // A terminal that sets the eighth bit for Alt sends Alt-x as a character
+  // ('x' + 128, ø): for a typed character that may be such a byte, the Alt
+  // key it stands for; else Key::None.
+  virtual KeyCode LastKeyAsAltKey() { return Key::None; }
   virtual bool KeyWaiting() = 0;
   // Drops type-ahead. Keys that arrived as part of a paste are not
   // type-ahead and stay queued.

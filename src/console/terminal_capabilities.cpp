@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string_view>
 
 #include "console/key_decoding.h"
@@ -98,26 +99,36 @@ void ReadScreenStrings(TerminalCapabilities& caps) {
   caps.boldOn = String("bold");
 }
 
+bool OfFamily(const char* termName, std::initializer_list<std::string_view> families) {
+  if (!termName) termName = std::getenv("TERM");
+  if (!termName) return false;
+  return std::any_of(families.begin(), families.end(),
+                     [&](std::string_view family) { return std::string_view(termName).starts_with(family); });
+}
+
 // tmux (whose default TERM is still "screen"), screen, rxvt and older xterm
 // descriptions do not list bracketed paste although the terminal knows it;
 // without it a paste into the editor would be type-ahead and dropped.
 void AddKnownBracketedPaste(const char* termName, TerminalCapabilities& caps) {
-  if (!termName) termName = std::getenv("TERM");
-  if (!caps.pasteOn.empty() || !termName) return;
-  for (std::string_view family : {"screen", "tmux", "rxvt", "xterm"}) {
-    if (std::string_view(termName).starts_with(family)) {
-      caps.pasteOn = "\x1b[?2004h";
-      caps.pasteOff = "\x1b[?2004l";
-      return;
-    }
-  }
+  if (!caps.pasteOn.empty() || !OfFamily(termName, {"screen", "tmux", "rxvt", "xterm"})) return;
+  caps.pasteOn = "\x1b[?2004h";
+  caps.pasteOff = "\x1b[?2004l";
+}
+
+// A stock xterm sends Alt-x with the eighth bit set (as ø) unless these
+// modes (metaSendsEscape, altSendsEscape) are on; XTSAVE and XTRESTORE keep
+// the user's own setting.
+void AddAltKeyModes(const char* termName, TerminalCapabilities& caps) {
+  if (!OfFamily(termName, {"xterm", "rxvt"})) return;
+  caps.altKeysOn = "\x1b[?1036;1039s\x1b[?1036;1039h";
+  caps.altKeysOff = "\x1b[?1036;1039r";
 }
 
 void ComposeTakeAndRestore(TerminalCapabilities& caps) {
-  caps.take = caps.enterScreen + caps.keypadOn + caps.marginsOff;
+  caps.take = caps.enterScreen + caps.keypadOn + caps.marginsOff + caps.altKeysOn;
   if (!caps.glyphs.unicode) caps.take += caps.lineDrawingEnable;
-  caps.restore = caps.renditions.reset + caps.lineDrawingOff + caps.showCursor + caps.defaultCursor + caps.keypadOff +
-                 caps.marginsOn + caps.pasteOff;
+  caps.restore = caps.renditions.reset + caps.lineDrawingOff + caps.showCursor + caps.defaultCursor +
+                 caps.keypadOff + caps.marginsOn + caps.altKeysOff + caps.pasteOff;
   caps.restore += caps.leaveScreen.empty() ? caps.clearScreen : caps.leaveScreen;
 }
 }  // namespace
@@ -131,6 +142,7 @@ TerminalCapabilities ReadTerminalCapabilities(const char* termName, bool unicode
   if (!LoadDescription(termName)) return caps;
   caps.known = true;
   caps.colours = std::max(DescriptionNumber("colors"), 0);
+  caps.directColour = Flag("RGB") || Flag("Tc") || DescriptionNumber("RGB") > 0;
   caps.moves = ReadMoves();
   caps.renditions = ReadRenditions(caps.colours);
   caps.glyphs = {unicode, String("acsc")};
@@ -152,6 +164,7 @@ TerminalCapabilities ReadTerminalCapabilities(const char* termName, bool unicode
   caps.repeatCharacter = !caps.repeat.empty();
   ReadScreenStrings(caps);
   AddKnownBracketedPaste(termName, caps);
+  AddAltKeyModes(termName, caps);
   ReadKeys(caps);
   ComposeTakeAndRestore(caps);
   ReleaseDescription();

@@ -19,6 +19,7 @@ struct KeyString {
 struct TerminalCapabilities {
   bool known = false;  // a description was found for TERM
   int colours = 0;
+  bool directColour = false;  // the description says 24-bit colour (RGB, or tmux's Tc)
   CursorMoves moves;   // empty address: the cursor cannot be placed
   Renditions renditions;
   GlyphSet glyphs;
@@ -49,14 +50,20 @@ struct TerminalCapabilities {
   std::string keypadOn, keypadOff;
   std::string marginsOff, marginsOn;
   std::string pasteOn, pasteOff;
+  // xterm and its kin: Alt keys sent as ESC and the key, whatever the
+  // terminal's own setting, which is saved first and put back afterwards.
+  std::string altKeysOn, altKeysOff;
   std::string bell;
   std::string clearToLineEnd;
   std::string boldOn;  // as it stands, even where the renditions are numbered
   std::vector<KeyString> keys;
   // Takes the terminal for the full screen, and puts it back as the user
-  // had it: plain rendition, cursor shown in its own style, keypad, margins
-  // and paste mode as they were, the alternate screen left (or, without
-  // one, the screen cleared). Written as they stand from a signal handler.
+  // had it: plain rendition, cursor shown in its own style, keypad, margins,
+  // Alt keys and paste mode as they were, the alternate screen left (or,
+  // without one, the screen cleared). Written as they stand from a signal
+  // handler. The number pad is in application mode while the program runs:
+  // outside it tmux and screen send its Enter as a line feed, which is
+  // Ctrl-J, a character the editor types.
   std::string take;
   std::string restore;
 };

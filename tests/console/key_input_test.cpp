@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console/key_input.h"
+#include "console/locale_characters.h"
 
 namespace {
 struct InputCase {
@@ -68,6 +69,65 @@ TEST(KeyInput, OnlyEscapeIsKeptWhileKeysAreRefused) {
   DecodeInput(in, {}, false);
   EXPECT_EQ(std::vector<int>(in.typed.begin(), in.typed.end()), std::vector<int>{27});
   EXPECT_TRUE(in.pasted.empty());
+}
+
+// A control sequence whose first bytes came before the escape delay passed,
+// or were dropped with the type-ahead, is skipped to its end when the rest
+// comes: none of it is typed.
+TEST(KeyInput, TheRestOfALateSequenceIsNotTyped) {
+  struct Step {
+    std::string read;
+    bool delayPasses;
+    bool flush;
+  };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<int> typed;
+  } cases[] = {
+      {"the delay passes", {{"\x1b[9999999", true, false}, {"999999;99999999~a", true, false}}, {'a'}},
+      {"type-ahead dropped", {{"\x1b[99", false, true}, {"9;9~b", true, false}}, {'b'}},
+      {"a key ends it", {{"\x1b[99", true, false}, {"\x1b[Bc", true, false}}, {208, 'c'}},
+      {"a lone ESC [ before a letter", {{"\x1b[", true, false}, {"Ad", true, false}}, {'d'}},
+      {"an Alt key stays one", {{"\x1bx", true, false}, {"9", true, false}}, {Key::AltX, '9'}},
+  };
+  for (const auto& c : cases) {
+    KeyInput in;
+    for (const Step& step : c.steps) {
+      in.pending += step.read;
+      DecodeInput(in, {}, !step.delayPasses);
+      if (step.flush) DropPendingBytes(in);
+    }
+    EXPECT_EQ(std::vector<int>(in.typed.begin(), in.typed.end()), c.typed) << c.name;
+  }
+}
+
+// Alt-x from a terminal that sets the eighth bit arrives as ø: a typed
+// character that may stand for Alt-X. Pasted, it is only a character.
+TEST(KeyInput, ATypedMetaCharacterCarriesItsAltKey) {
+  KeyInput in;
+  in.pending = "\xc3\xb8\xc3\xa9" "a\x1b[200~\xc3\xb8\x1b[201~";
+  DecodeInput(in, {}, false);
+  ASSERT_EQ(in.typed.size(), 3u);
+  EXPECT_EQ(in.typed[0].metaAlt, Key::AltX);
+  EXPECT_EQ(in.typed[1].key, 130);
+  EXPECT_EQ(in.typed[1].metaAlt, 151) << "é may be Alt-I";
+  EXPECT_EQ(in.typed[2].metaAlt, Key::None);
+  ASSERT_EQ(in.pasted.size(), 1u);
+  EXPECT_EQ(in.pasted[0].metaAlt, Key::None);
+}
+
+TEST(KeyInput, ASingleByteLocalesCharactersAreRead) {
+  const ByteCharacters latin1 = ByteCharactersFrom([](int byte) -> long { return byte; });
+  KeyInput in;
+  in.charset = &latin1;
+  in.pending = "\xe9\xf8\x1b[200~\xf6\x1b[201~";
+  DecodeInput(in, {}, false);
+  ASSERT_EQ(in.typed.size(), 2u);
+  EXPECT_EQ(in.typed[0].key, 130);
+  EXPECT_EQ(in.typed[1].metaAlt, Key::AltX) << "the meta byte F8";
+  ASSERT_EQ(in.pasted.size(), 1u);
+  EXPECT_EQ(in.pasted[0].key, 148);
 }
 
 TEST(KeyInput, EscapeDelayFollowsEscdelay) {

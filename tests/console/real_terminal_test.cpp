@@ -110,19 +110,29 @@ TEST_F(RealTerminal, KeysArriveAsPcKeyCodes) {
   EXPECT_TRUE(WaitForText(tmux, "Last key: 0 ", 5)) << "no code-page-437 form";
 }
 
-TEST_F(RealTerminal, PcColoursShowAsTheirAnsiColoursAndNoColorTurnsThemOff) {
-  {
-    TmuxSession tmux(OnUsersScreen());
+// tmux's description has 256 colours: the PC's colours are the palette's
+// entries nearest them, or exactly themselves where COLORTERM says the
+// terminal shows 24-bit colour; NO_COLOR turns colour off.
+TEST_F(RealTerminal, PcColoursShowAsThePcsColoursAndNoColorTurnsThemOff) {
+  const struct {
+    const char* environment;
+    const char* blueBackground;
+    const char* yellowTitle;
+  } cases[] = {
+      {"COLORTERM=", "\x1b[48;5;19m", "\x1b[38;5;227mConsole smoke test"},
+      {"COLORTERM=truecolor", "\x1b[48;2;0;0;170m", "\x1b[38;2;255;255;85mConsole smoke test"},
+  };
+  for (const auto& c : cases) {
+    TmuxSession tmux(OnUsersScreen(c.environment));
     ASSERT_TRUE(WaitForText(tmux, "Console smoke test"));
     const std::string title = CaptureStyledRows(tmux)[7];
-    EXPECT_NE(title.find("\x1b[44m"), std::string::npos) << "PC blue background is ANSI 4";
-    EXPECT_NE(title.find("\x1b[93mConsole smoke test"), std::string::npos) << "PC yellow is bright ANSI 3";
+    EXPECT_NE(title.find(c.blueBackground), std::string::npos) << c.environment << ": PC blue background";
+    EXPECT_NE(title.find(c.yellowTitle), std::string::npos) << c.environment << ": PC yellow, FFFF55";
   }
-  TmuxSession tmux(OnUsersScreen("NO_COLOR=1"));
+  TmuxSession tmux(OnUsersScreen("NO_COLOR=1 COLORTERM=truecolor"));
   ASSERT_TRUE(WaitForText(tmux, "Console smoke test"));
   const std::string title = CaptureStyledRows(tmux)[7];
-  EXPECT_EQ(title.find("\x1b[44m"), std::string::npos);
-  EXPECT_EQ(title.find("\x1b[93m"), std::string::npos);
+  for (const char* colour : {"\x1b[44m", "\x1b[93m", "8;5;", "8;2;"}) EXPECT_EQ(title.find(colour), std::string::npos);
 }
 
 TEST_F(RealTerminal, ASignalGivesTheTerminalBack) {

@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "console/frame_encoder.h"
+#include "console/key_decoding.h"
 #include "screen_with.h"
 
 namespace {
@@ -42,15 +44,25 @@ struct DescriptionCase {
   const char* restore;
 };
 
-// xterm and tmux in Unicode with sixteen colours; the Linux console and the
+// xterm and tmux in Unicode with sixteen colours, xterm with the 256-colour
+// palette and with 24-bit colour; the Linux console and the
 // VT100 with their line-drawing sets, in eight colours and in black and
 // white. Neither of these has an alternate screen: giving the terminal back
 // clears it.
 const DescriptionCase DescriptionCases[] = {
     {"xterm-256color", true, ColourMode::Sixteen,
      "\33[5;10H\33[93;44m\u2554\u2550\u2550\n\b\b\b\33[97mx\33[C\33[4 q\33[?12l\33[?25h",
-     "\33[?1049h\33[22;0;0t\33[?1h\33=\33[?7l",
-     "\33(B\33[m\33(B\33[?12l\33[?25h\33[2 q\33[?1l\33>\33[?7h\33[?2004l\33[?1049l\33[23;0;0t"},
+     "\33[?1049h\33[22;0;0t\33[?1h\33=\33[?7l\33[?1036;1039s\33[?1036;1039h",
+     "\33(B\33[m\33(B\33[?12l\33[?25h\33[2 q\33[?1l\33>\33[?7h\33[?1036;1039r\33[?2004l\33[?1049l\33[23;0;0t"},
+    {"xterm-256color", true, ColourMode::Palette256,
+     "\33[5;10H\33[38;5;227;48;5;19m\u2554\u2550\u2550\n\b\b\b\33[38;5;231mx\33[C\33[4 q\33[?12l\33[?25h",
+     "\33[?1049h\33[22;0;0t\33[?1h\33=\33[?7l\33[?1036;1039s\33[?1036;1039h",
+     "\33(B\33[m\33(B\33[?12l\33[?25h\33[2 q\33[?1l\33>\33[?7h\33[?1036;1039r\33[?2004l\33[?1049l\33[23;0;0t"},
+    {"xterm-256color", true, ColourMode::TrueColour,
+     "\33[5;10H\33[38;2;255;255;85;48;2;0;0;170m\u2554\u2550\u2550\n\b\b\b\33[38;2;255;255;255mx\33[C\33[4 q"
+     "\33[?12l\33[?25h",
+     "\33[?1049h\33[22;0;0t\33[?1h\33=\33[?7l\33[?1036;1039s\33[?1036;1039h",
+     "\33(B\33[m\33(B\33[?12l\33[?25h\33[2 q\33[?1l\33>\33[?7h\33[?1036;1039r\33[?2004l\33[?1049l\33[23;0;0t"},
     {"tmux-256color", true, ColourMode::Sixteen,
      "\33[5;10H\33[93;44m\u2554\u2550\u2550\n\b\b\b\33[97mx\33[C\33[4 q\33[34h\33[?25h",
      "\33[?1049h\33[?1h\33=",
@@ -101,6 +113,37 @@ TEST(TerminalDescriptions, TerminalsThatKnowBracketedPasteGetIt) {
     EXPECT_EQ(ReadTerminalCapabilities().pasteOn, c.pasteOn) << "TERM=" << c.term;
   }
   if (term) setenv("TERM", usersTerm.c_str(), 1); else unsetenv("TERM");
+}
+
+// xterm sends Alt-x as ø unless its ESC-prefix modes are on: they are asked
+// for in xterm and its kin, and the user's own setting is saved before and
+// put back after, on every way out (the restore is what signals write).
+TEST(TerminalDescriptions, XtermAndItsKinSendAltKeysWithEscape) {
+  const std::pair<const char*, bool> cases[] = {{"xterm-256color", true}, {"xterm", true},  {"rxvt", true},
+                                                {"tmux-256color", false}, {"linux", false}, {"vt100", false}};
+  for (auto [term, asked] : cases) {
+    const TerminalCapabilities caps = ReadTerminalCapabilities(term, true);
+    if (!caps.known) continue;
+    const bool saved = caps.take.find("\33[?1036;1039s\33[?1036;1039h") != std::string::npos;
+    const bool restored = caps.restore.find("\33[?1036;1039r") != std::string::npos;
+    EXPECT_EQ(saved, asked) << term;
+    EXPECT_EQ(restored, asked) << term;
+  }
+}
+
+// xterm's description names its keypad's 7, 9, 1 and 3 (in application
+// mode) as Home, PgUp, End and PgDn, and they stay those keys there; without
+// such a description the keypad's keys type their digits.
+TEST(TerminalDescriptions, TheKeypadKeysADescriptionNamesKeepTheirNames) {
+  const TerminalCapabilities xterm = ReadTerminalCapabilities("xterm-256color", true);
+  ASSERT_TRUE(xterm.known);
+  std::vector<KeySequence> keys;
+  for (const KeyString& k : xterm.keys) keys.push_back({k.bytes, k.key});
+  const std::pair<const char*, int> cases[] = {{"\33Ow", Key::Home}, {"\33Oy", Key::PgUp}, {"\33Oq", Key::End},
+                                               {"\33Os", Key::PgDn}, {"\33Ox", '8'},       {"\33OM", Key::Return},
+                                               {"\33Oo", '/'}};
+  for (auto [bytes, key] : cases) EXPECT_EQ(DecodeKeyBytes(bytes, true, keys).key, key) << bytes + 1;
+  EXPECT_EQ(DecodeKeyBytes("\33Ow", true).key, '7') << "no description";
 }
 
 TEST(TerminalDescriptions, ADumbTerminalCannotPlaceTheCursor) {

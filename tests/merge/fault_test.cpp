@@ -183,6 +183,7 @@ TEST_F(Faults, AFullFileSystemLeavesTheFileAsItWasAndNoTemporaryFile) {
   const std::string disk = Path("disk");
   mkdir(disk.c_str(), 0755);
   if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+    Prepare(modes[1]);
     const TwyneRun run = Run({"odd", "even", "/dev/full"});
     EXPECT_EQ(run.exitCode, 101);
     GTEST_SKIP() << "a small tmpfs cannot be mounted here; /dev/full only";

@@ -22,7 +22,7 @@ TEST(FullPath, ResolvesTheDirectoryAsTheSystemDoes) {
   free(resolved);
   mkdir((dir + "/real").c_str(), 0755);
   mkdir((dir + "/real/sub").c_str(), 0755);
-  symlink("real/sub", (dir + "/link").c_str());
+  ASSERT_EQ(symlink("real/sub", (dir + "/link").c_str()), 0);
   const std::pair<std::string, std::string> cases[] = {
       {dir + "/link/../List.TXT", real + "/real/List.TXT"},
       {dir + "/real/./sub//x", real + "/real/sub/x"},

@@ -65,7 +65,7 @@ TEST_F(TwyneRuns, AFileChangedDuringTheRunIsNotReplaced) {
        }, "b"},
       {"appended to", {"pipe", "b"}, [](TwyneRuns& t) { t.Write("b", "b\nmore\n"); }, "b"},
       {"an input truncated", {"b", "pipe", "out"},
-       [](TwyneRuns& t) { truncate(t.Path("b").c_str(), 0); }, "b"},
+       [](TwyneRuns& t) { EXPECT_EQ(truncate(t.Path("b").c_str(), 0), 0); }, "b"},
       {"created while the run went on", {"pipe", "b", "out"},
        [](TwyneRuns& t) { t.Write("out", "someone else's\n"); }, "out"},
   };
@@ -166,7 +166,7 @@ TEST_F(TwyneRuns, ThreeNamesLeaveTheOldOutputWholeUntilTheNewOneIsComplete) {
 TEST_F(TwyneRuns, AnEmptyMergeRemovesALinkNamedAsOutputButNotItsTarget) {
   Write("empty", "");
   Write("target", "kept\n");
-  symlink("target", Path("link").c_str());
+  ASSERT_EQ(symlink("target", Path("link").c_str()), 0);
   const TwyneRun run = Run({"empty", "empty", "link"}, Answering("y"));
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_FALSE(Exists(Path("link")));
@@ -178,7 +178,7 @@ TEST_F(TwyneRuns, AnEmptyMergeRemovesALinkNamedAsOutputButNotItsTarget) {
 TEST_F(TwyneRuns, NamesLeadWhereTheSystemResolvesThem) {
   mkdir(Path("real").c_str(), 0755);
   mkdir(Path("real/sub").c_str(), 0755);
-  symlink("real/sub", Path("link").c_str());
+  ASSERT_EQ(symlink("real/sub", Path("link").c_str()), 0);
   Write("list", "here\nhere\n");
   Write("real/list", "there\nthere\n");
   Write("f1", "f\n");

@@ -41,13 +41,32 @@ void Limit(int resource, long value) {
   setrlimit(resource, &limit);
 }
 
+bool AsNobody(const RunOptions& options) { return options.asNobody && geteuid() == 0; }
+
+// The build folder may be out of another user's reach (a clone under /root
+// or another 0700 folder), so a run as that user starts a copy of the program
+// in a folder everyone may enter. It is made once, in the test process.
+const std::string& ProgramForEveryone() {
+  static const TempDirectory folder;
+  static const std::string copy = [] {
+    namespace fs = std::filesystem;
+    fs::permissions(folder.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    fs::copy_file(TWYNE_PROGRAM, folder / "twyne");
+    return folder / "twyne";
+  }();
+  return copy;
+}
+
 [[noreturn]] void BecomeTwyne(const std::vector<std::string>& arguments,
                               const std::string& directory, const RunOptions& options, int in,
-                              int out, int err) {
+                              int out, int err, const std::string& program) {
   setsid();  // no controlling terminal: the overwrite question uses the standard files
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
   dup2(err, STDERR_FILENO);
+  // dup2 onto itself (the tests run with standard input closed) keeps close-on-exec.
+  for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) fcntl(standard, F_SETFD, 0);
   close_range(3, ~0U, 0);  // twyne gets only the three standard files
   if (chdir(directory.c_str()) != 0) _exit(126);
   if (options.inDeletedDirectory && rmdir(directory.c_str()) != 0) _exit(126);
@@ -60,18 +79,18 @@ void Limit(int resource, long value) {
     setenv("TWYNE_TEST_FAULT", options.fault.c_str(), 1);
   }
   for (int s = 1; s < NSIG; ++s) signal(s, s == options.ignoredSignal ? SIG_IGN : SIG_DFL);
-  if (options.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+  if (AsNobody(options) && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
   if (options.failingCall >= 0) FailSystemCall(options.failingCall);
-  ExecTwyne(arguments);
+  ExecTwyne(arguments, program);
 }
 
 }  // namespace
 
-void ExecTwyne(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv{const_cast<char*>(TWYNE_PROGRAM)};
+void ExecTwyne(const std::vector<std::string>& arguments, const std::string& program) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  execv(TWYNE_PROGRAM, argv.data());
+  execv(program.c_str(), argv.data());
   _exit(127);
 }
 
@@ -82,8 +101,9 @@ StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::st
   started.out = MemoryFile("");
   started.err = MemoryFile("");
   const int out = options.standardOutput >= 0 ? options.standardOutput : started.out;
+  const std::string program = AsNobody(options) ? ProgramForEveryone() : TWYNE_PROGRAM;
   started.pid = fork();
-  if (started.pid == 0) BecomeTwyne(arguments, directory, options, in, out, started.err);
+  if (started.pid == 0) BecomeTwyne(arguments, directory, options, in, out, started.err, program);
   close(in);
   return started;
 }

@@ -61,7 +61,8 @@ struct StartedTwyne {
 };
 
 // In a child process: becomes the program, never returns.
-[[noreturn]] void ExecTwyne(const std::vector<std::string>& arguments);
+[[noreturn]] void ExecTwyne(const std::vector<std::string>& arguments,
+                           const std::string& program = TWYNE_PROGRAM);
 
 StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::string& directory,
                         const RunOptions& options = {});

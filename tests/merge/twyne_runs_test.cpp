@@ -178,7 +178,7 @@ TEST_F(TwyneRuns, OneNameRemovesRepeatsInPlaceAndNamesTheFileByItsFullPath) {
 TEST_F(TwyneRuns, AnOutputThatIsAnInputIsRefusedBeforeTheQuestion) {
   Write("a", "a\n");
   Write("b", "b\n");
-  symlink("a", Path("link").c_str());
+  ASSERT_EQ(symlink("a", Path("link").c_str()), 0);
   const TwyneRun run = Run({"a", "b", "link"}, Answering("y"));
   EXPECT_EQ(run.exitCode, 9);
   EXPECT_EQ(run.err, "\nAborting - \"" + Path("link") + "\" is named as an input and as the output.\n" + helpLine);
@@ -201,7 +201,7 @@ TEST_F(TwyneRuns, AnExistingTemporaryFileIsNeverReused) {
 
   // Not even through a symbolic link to a file that does not exist yet.
   unlink(Path(tempName).c_str());
-  symlink("target", Path(tempName).c_str());
+  ASSERT_EQ(symlink("target", Path(tempName).c_str()), 0);
   EXPECT_EQ(Run({"a", "b"}, Answering("y")).exitCode, 10);
   EXPECT_FALSE(Exists(Path("target")));
 }

@@ -40,7 +40,9 @@ class DebianPackage : public ::testing::Test {
     char name[] = "/tmp/twyne-package.XXXXXX";
     if (mkdtemp(name) == nullptr) return;
     folder = name;
-    made = RunCommand("cpack -G DEB -B " + ShellWord(folder) + " --config " + ShellWord(CPackConfig));
+    // Under umask 077 CMake makes the staging folders 0700; the package must
+    // not carry that into /usr.
+    made = RunCommand("umask 077; cpack -G DEB -B " + ShellWord(folder) + " --config " + ShellWord(CPackConfig));
     for (const auto& entry : fs::directory_iterator(folder))
       if (entry.path().extension() == ".deb") package = entry.path();
   }
@@ -66,16 +68,71 @@ class DebianPackage : public ::testing::Test {
 std::string DebianPackage::folder, DebianPackage::package;
 CommandOutput DebianPackage::made;
 
-TEST_F(DebianPackage, HoldsTheProgramsAndTheirManualPagesOnly) {
-  const CommandOutput files = RunCommand("dpkg-deb --fsys-tarfile " + ShellWord(package) + " | tar -t | grep -v '/$'");
-  EXPECT_EQ(files.text,
-            "./usr/bin/twyne\n"
-            "./usr/bin/twynelist\n"
-            "./usr/bin/twynepro\n"
-            "./usr/share/man/man1/twyne.1.gz\n"
-            "./usr/share/man/man1/twynelist.1.gz\n"
-            "./usr/share/man/man1/twynepro.1.gz\n");
+// Each entry as `dpkg-deb -c` lists it: mode, owner/group and name. The
+// package is made as an ordinary user, under any umask, and still installs
+// files that belong to root and that everyone may read.
+TEST_F(DebianPackage, HoldsTheProgramsManualPagesCopyrightAndChangelogOnly) {
+  const CommandOutput listing = RunCommand("dpkg-deb -c " + ShellWord(package) + " | awk '{print $1, $2, $6}'");
+  EXPECT_EQ(listing.text,
+            "drwxr-xr-x root/root ./usr/\n"
+            "drwxr-xr-x root/root ./usr/bin/\n"
+            "-rwxr-xr-x root/root ./usr/bin/twyne\n"
+            "-rwxr-xr-x root/root ./usr/bin/twynelist\n"
+            "-rwxr-xr-x root/root ./usr/bin/twynepro\n"
+            "drwxr-xr-x root/root ./usr/share/\n"
+            "drwxr-xr-x root/root ./usr/share/doc/\n"
+            "drwxr-xr-x root/root ./usr/share/doc/twyne/\n"
+            "-rw-r--r-- root/root ./usr/share/doc/twyne/changelog.Debian.gz\n"
+            "-rw-r--r-- root/root ./usr/share/doc/twyne/copyright\n"
+            "drwxr-xr-x root/root ./usr/share/man/\n"
+            "drwxr-xr-x root/root ./usr/share/man/man1/\n"
+            "-rw-r--r-- root/root ./usr/share/man/man1/twyne.1.gz\n"
+            "-rw-r--r-- root/root ./usr/share/man/man1/twynelist.1.gz\n"
+            "-rw-r--r-- root/root ./usr/share/man/man1/twynepro.1.gz\n");
   EXPECT_EQ(Field("Package"), "twyne\n");
+}
+
+// The control file as `dpkg-deb -I` shows it: the summary, then each line of
+// the long description after one space, and " ." between its paragraphs.
+TEST_F(DebianPackage, DescriptionIsASummaryAndParagraphsAsDebianWritesThem) {
+  const CommandOutput info = RunCommand("dpkg-deb -I " + ShellWord(package) + " control");
+  const std::string& control = info.text;
+  const auto start = control.find("Description: ");
+  ASSERT_NE(start, std::string::npos) << control;
+  std::string description;
+  for (size_t at = start; at < control.size();) {
+    const size_t end = control.find('\n', at) + 1;
+    if (at != start && control[at] != ' ') break;
+    description += control.substr(at, end - at);
+    at = end;
+  }
+  EXPECT_EQ(description,
+            "Description: merge sorted text lists; full-screen help for the merge command\n"
+            " twyne merges two sorted plain-text lists line by line into a third file or\n"
+            " in place, dropping or keeping duplicates, case-sensitive or not, ascending\n"
+            " or descending, in one pass and constant memory.\n"
+            " .\n"
+            " twynepro is a full-screen, keyboard-driven reference for the professional\n"
+            " edition's merge command; twynelist is that merge engine, with the\n"
+            " reference as its front door.\n");
+  EXPECT_EQ(Field("Maintainer"), "The twyne developers <twyne@localhost>\n");
+  EXPECT_EQ(control.find("Homepage:"), std::string::npos) << "no homepage is set";
+}
+
+TEST_F(DebianPackage, CopyrightIsMachineReadableAndChangelogNamesThisVersion) {
+  const std::string root = Unpacked();
+  const CommandOutput copyright = RunCommand("cat " + ShellWord(root + "/usr/share/doc/twyne/copyright"));
+  EXPECT_EQ(copyright.text.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u)
+      << copyright.text;
+  for (const char* field : {"\nUpstream-Name: twyne\n", "\nFiles: *\n", "\nCopyright: 2026 the twyne authors\n",
+                            "\nLicense: Expat\n Permission is hereby granted"})
+    EXPECT_NE(copyright.text.find(field), std::string::npos) << field;
+  const CommandOutput changelog =
+      RunCommand("gzip -dc " + ShellWord(root + "/usr/share/doc/twyne/changelog.Debian.gz"));
+  EXPECT_EQ(changelog.status, 0);
+  EXPECT_EQ(changelog.text.rfind("twyne (" + Field("Version").substr(0, Field("Version").size() - 1) + ") ", 0), 0u)
+      << changelog.text;
+  EXPECT_NE(changelog.text.find("\n -- The twyne developers <twyne@localhost>  "), std::string::npos);
 }
 
 TEST_F(DebianPackage, DependsOnTheLibrariesTheProgramsUse) {

@@ -64,7 +64,7 @@ const CodeCase codeCases[] = {
      "twynelist: unknown file/system error for temporary file \"@/#temp_m#.$$$\".\n"
      "twynelist: it already exists; move it away and try again\n"},
     {"output is file 1 under another name",
-     [](auto& d) { Lists(d), link((d / "one").c_str(), (d / "same").c_str()); },
+     [](auto& d) { Lists(d); EXPECT_EQ(0, link((d / "one").c_str(), (d / "same").c_str())); },
      {"one", "two", "same"}, 24, "twynelist: cannot use filename \"@/same\" more than once.\n"},
     {"overwrite question answered N", Lists, {"one", "two"}, 1, "twynelist: terminated by user.\n"},
     {"a record out of sequence halts the merge",

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <set>
 
@@ -12,8 +11,7 @@
 
 namespace {
 
-const std::string Page =
-    (std::filesystem::path(TWYNE_SOURCE_DIR) / "man/twynelist.1").string();
+const std::string Page = MANUAL_PAGES "/twynelist.1";
 
 std::string Section(const std::string& name) {
   const std::string text = ReadText(Page);

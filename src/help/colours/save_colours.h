@@ -5,8 +5,8 @@
 // program file.
 bool WriteRefused(int status);
 
-// Into the program file; when this user may not write it, into the user's
-// own copy instead. A user copy that exists is kept equal to the program's,
+// Into the program file where its place allows (see ColourSavePlaceFor) and
+// this user may write it; otherwise into the user's own copy. A user copy that exists is kept equal to the program's,
 // since it takes the place of the program's colours at start-up. Returns 0
 // when the colours will be there on the next start.
 int SaveColours();

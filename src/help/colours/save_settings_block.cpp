@@ -53,7 +53,9 @@ int CopyContents(int from, int to, off_t size) {
 // Owner and group are kept where this user may give them; the mode after
 // them, since a change of owner clears the set-id bits.
 int TakeOverFileFacts(int fd, const struct stat& facts) {
-  if (::fchown(fd, facts.st_uid, facts.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), facts.st_gid);
+  if (::fchown(fd, facts.st_uid, facts.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), facts.st_gid) != 0) {
+    // Neither may be given: the copy stays this user's, as a new file would.
+  }
   if (::fchmod(fd, facts.st_mode & 07777) != 0) return LastError();
   const timespec times[2] = {facts.st_atim, facts.st_mtim};
   if (::futimens(fd, times) != 0) return LastError();

@@ -50,11 +50,19 @@ KeyCode AskPageLength() {
   return key;
 }
 
+// A path too long for the width shows its end, the file's own name, behind
+// a mark that says its start is left out.
+std::string PathInWidth(const std::string& path, int width) {
+  constexpr std::string_view CutMark = "...";
+  if (static_cast<int>(path.size()) <= width) return CentreInWidth(path, width, ' ');
+  return std::string(CutMark) + path.substr(path.size() - (width - CutMark.size()));
+}
+
 // O, A, N or ESCAPE about an existing file; N counts as ESCAPE.
 KeyCode AskOverwrite(const std::string& name) {
   WriteCentred(17, DialogBorder(), DialogBackground(), PrintTexts::FileExistsQuestion);
   KeyCode key = MessageBox(2, 18, DialogBorder(), DialogBackground(), 0, SoundOn, KeysOf("OAN"),
-                           CentreInWidth(name, 78, ' '));
+                           PathInWidth(name, 78));
   HorizontalLine(15, 66, 17, DialogBorder(), DialogBackground(), 2);
   return key == 'N' ? Key::Escape : key;
 }

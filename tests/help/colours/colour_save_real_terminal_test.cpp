@@ -108,7 +108,9 @@ struct ReadOnlyFolders {
   }
   // Undone before the temporary folder is removed.
   ~ReadOnlyFolders() {
-    if (madeImmutable) (void)std::system(("chattr -i" + Joined() + " 2>/dev/null").c_str());
+    if (madeImmutable) {
+      [[maybe_unused]] const int undone = std::system(("chattr -i" + Joined() + " 2>/dev/null").c_str());
+    }
     if (permissionsChanged)
       for (const fs::path& f : folders) fs::permissions(f, fs::perms::owner_all);
   }
@@ -191,7 +193,10 @@ void MakeTheBarMagentaAndAccept(const TmuxSession& tmux) {
 // A frame may reach tmux in parts: the bar's row is waited for.
 bool BarIsMagenta(const TmuxSession& tmux) {
   for (int tries = 0; tries < 500; ++tries) {
-    if (CaptureStyledRows(tmux)[11].find("45m Overview          ") != std::string::npos) return true;
+    const std::string bar = CaptureStyledRows(tmux)[11];
+    // The PC's magenta in 16 colours, from the 256-colour palette, or exact.
+    for (const char* magenta : {"[45m", "48;5;127m", "48;2;170;0;170m"})
+      if (bar.find(std::string(magenta) + " Overview          ") != std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;

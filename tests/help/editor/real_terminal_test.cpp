@@ -116,6 +116,48 @@ TEST_F(EditorOnRealTerminal, TypedCharactersShowInTheFieldAndTheQuestion) {
   EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
 }
 
+// The number pad types what its keys show, in whichever mode tmux sends it;
+// its Enter saves the line like RETURN. Ctrl-Z in the field is a character
+// (code 26, the PC's arrow), not a suspend.
+TEST_F(EditorOnRealTerminal, TheNumberPadAndCtrlZTypeTheirCharacters) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  OpenEditor(tmux);
+  const std::pair<const char*, const char*> pad[] = {
+      {"KP/", "/"}, {"KP*", "*"}, {"KP-", "-"}, {"KP+", "+"}, {"KP.", "."}, {"KP0", "0"},
+      {"KP2", "2"}, {"KP4", "4"}, {"KP5", "5"}, {"KP6", "6"}, {"KP8", "8"}, {"C-z", "→"},
+  };
+  std::string shown;
+  for (auto [key, character] : pad) {
+    SendKeys(tmux, {key});
+    shown += character;
+    ASSERT_TRUE(WaitForText(tmux, shown + Dot, 5)) << key;
+  }
+  SendKeys(tmux, {"KPEnter"});
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  EXPECT_EQ(SteadyRows(tmux)[2], shown);
+  SendKeys(tmux, {"n"});
+  EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
+}
+
+// The closing question is written bright, the heading and the line with it.
+TEST_F(EditorOnRealTerminal, TheClosingQuestionIsBright) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  OpenEditor(tmux);
+  TypeIntoField(tmux, "TWYNE a");
+  SendKeys(tmux, {"Enter"});
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  const std::vector<std::string> styled = CaptureStyledRows(tmux);
+  EXPECT_NE(styled[1].find("\x1b[1mThe \"command line\" contains:"), std::string::npos) << styled[1];
+  EXPECT_EQ(styled[2].find("\x1b[0m"), std::string::npos) << "still bright: " << styled[2];
+  EXPECT_EQ(styled[3].find("\x1b[0m"), std::string::npos) << "still bright: " << styled[3];
+  SendKeys(tmux, {"n"});
+  EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
+}
+
 // Inside a long text the strip covers the box's top rows; RETURN gives the
 // description back as it was, and the line lasts to the closing question.
 TEST_F(EditorOnRealTerminal, F10InsideAnExtendedDescriptionAndBack) {

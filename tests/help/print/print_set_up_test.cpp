@@ -106,6 +106,20 @@ TEST_F(PrintSetUp, AnExistingFileIsOverwrittenAppendedToOrLeftAlone) {
   }
 }
 
+// A path longer than the line keeps its end, the file's own name, in view.
+TEST_F(PrintSetUp, ALongPathShowsItsEndBehindAMark) {
+  const std::string deep = "a-folder-whose-name-is-long-enough/to-push-the-file-name/off-the-line";
+  std::filesystem::create_directories(dir / deep);
+  const std::string path = PathOf(deep + "/TPHELP.TXT");
+  ASSERT_GT(path.size(), 78u);
+  WriteFile(path, "old\r\n");
+  std::filesystem::current_path(dir / deep);
+  Loop(KeyList{Key::F6} + ToFile("0") + KeyList{'N'});
+  std::filesystem::current_path(dir);
+  EXPECT_EQ(RowAtKey(5, 18).substr(1, 78), "..." + path.substr(path.size() - 75));
+  EXPECT_TRUE(RowAtKey(5, 18).substr(1, 78).ends_with("/TPHELP.TXT"));
+}
+
 TEST_F(PrintSetUp, AFileThatCannotBeCreatedIsAskedForAgain) {
   Loop({Key::F6, 'F', '0', Key::Return, 'n', 'o', '/', 'x', Key::Return, Key::Backspace, Key::Backspace,
         Key::Backspace, Key::Backspace, 'y', Key::Return});

@@ -75,6 +75,19 @@ TEST_F(MainLoop, TypedCharactersAboveAsciiAreNoCommands) {
   }
 }
 
+// A terminal that sets the eighth bit for Alt sends Alt-X as ø (no
+// code-page-437 form) and Alt-I as é: at the menu they are those Alt keys,
+// not characters typed.
+TEST_F(MainLoop, AMetaByteIsItsAltKey) {
+  constexpr KeyCode AltI = 151;
+  terminal.timedKeys.emplace_back(terminal.clock + 1000, QueuedKey(130, true, AltI));
+  terminal.timedKeys.emplace_back(terminal.clock + 2000, QueuedKey(Key::None, true, Key::AltX));
+  TypeAhead();
+  HelpMainLoop(session);
+  EXPECT_EQ(session.lastKeyCode, Key::Escape) << "Alt-X left";
+  EXPECT_EQ(terminal.bells, 1) << "Alt-I means nothing here";
+}
+
 TEST_F(MainLoop, OnlyTheOldAndNewLabelsChangeInTheMenu) {
   RunLoop({Key::Down});
   const Screen& before = terminal.framesAtKeyReads[0];

@@ -1,7 +1,12 @@
 // The help program end to end on a real terminal: tmux at 80 x 25.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
 #include <regex>
+#include <thread>
 #include <set>
 #include <sstream>
 
@@ -14,9 +19,14 @@ const std::string Program = TWYNEPRO_PROGRAM;
 
 // The user's screen holds one line before the program starts; the shell
 // reports how the program ended and stays, so that the screen can be read.
+// The colours are tmux's 256, whatever COLORTERM the tests were started with.
 std::string OnUsersScreen(const std::string& command) {
-  return "printf 'user screen: ready\\n'; " + command + "; echo \"exit status $?\"; exec sleep 600";
+  return "printf 'user screen: ready\\n'; unset COLORTERM; " + command + "; echo \"exit status $?\"; exec sleep 600";
 }
+
+// The PC's red and black as the 256-colour palette's nearest entries.
+constexpr std::string_view RedBackground = "48;5;124";
+constexpr std::string_view BlackBackground = "48;5;16";
 
 // The styled rows as the look of each cell: its character in its colours
 // and attributes, or for a blank only its background, which is all it shows.
@@ -25,11 +35,22 @@ struct CellLooks {
   std::string foreground = "39", background = "49";
   std::set<std::string> attributes;
 
+  // 38 and 48 take a palette entry (5;n) or a 24-bit colour (2;r;g;b).
+  static std::string Extended(std::istringstream& list, const std::string& code) {
+    std::string kind, part, colour = code;
+    std::getline(list, kind, ';');
+    colour += ";" + kind;
+    for (int parts = kind == "2" ? 3 : 1; parts > 0 && std::getline(list, part, ';'); --parts) colour += ";" + part;
+    return colour;
+  }
+
   void Apply(const std::string& codes) {
     std::istringstream list(codes);
     for (std::string code; std::getline(list, code, ';');) {
       const int n = code.empty() ? 0 : std::stoi(code);
-      if (n == 0) *this = {};
+      if (n == 38) foreground = Extended(list, code);
+      else if (n == 48) background = Extended(list, code);
+      else if (n == 0) *this = {};
       else if (n == 22) attributes.erase("1"), attributes.erase("2");
       else if (n == 25 || n == 27) attributes.erase(std::to_string(n - 20));
       else if (n < 10) attributes.insert(code);
@@ -45,9 +66,10 @@ struct CellLooks {
     return look + "|";
   }
 
-  std::string Row(const std::string& styled) {
+  // Calls cell(glyph) for each cell, with the looks in force for it.
+  template <typename EachCell>
+  void Walk(const std::string& styled, EachCell cell) {
     static const std::regex sgr("^\x1b\\[([0-9;]*)m");
-    std::string looks;
     for (auto at = styled.begin(); at != styled.end();) {
       std::smatch m;
       if (std::regex_search(at, styled.end(), m, sgr)) {
@@ -57,10 +79,21 @@ struct CellLooks {
       }
       auto end = at + 1;
       while (end != styled.end() && (*end & 0xC0) == 0x80) ++end;
-      looks += Of(std::string(at, end));
+      cell(std::string(at, end));
       at = end;
     }
+  }
+
+  std::string Row(const std::string& styled) {
+    std::string looks;
+    Walk(styled, [&](const std::string& glyph) { looks += Of(glyph); });
     return looks;
+  }
+
+  std::vector<std::string> Backgrounds(const std::string& styled) {
+    std::vector<std::string> backgrounds;
+    Walk(styled, [&](const std::string&) { backgrounds.push_back(background); });
+    return backgrounds;
   }
 };
 
@@ -72,7 +105,7 @@ std::vector<std::string> CaptureLooks(const TmuxSession& tmux) {
   CellLooks looks;
   for (std::string& row : rows) {
     row = looks.Row(row);
-    while (row.ends_with(" 40|")) row.resize(row.size() - 4);
+    while (row.ends_with(" " + std::string(BlackBackground) + "|")) row.resize(row.size() - BlackBackground.size() - 2);
   }
   return rows;
 }
@@ -125,7 +158,7 @@ TEST_F(HelpOnRealTerminal, KeysMoveTheBarAndTheLowerBoxFollows) {
     ASSERT_TRUE(WaitForText(tmux, c.description, 5)) << c.key;
     // The bar is the red background of the default colours.
     const std::vector<std::string> styled = CaptureStyledRows(tmux);
-    EXPECT_NE(styled[c.barRow - 1].find(std::string("41m") + c.label), std::string::npos) << c.key;
+    EXPECT_NE(styled[c.barRow - 1].find(std::string(RedBackground) + "m" + c.label), std::string::npos) << c.key;
   }
 }
 
@@ -164,6 +197,66 @@ TEST_F(HelpOnRealTerminal, StartedWithAHelpSwitchItRefusesCommandEntry) {
   ASSERT_TRUE(WaitForText(tmux, "Field Priority", 5));
   SendKeys(tmux, {"Escape"});
   EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
+}
+
+// A stock xterm without its ESC-prefix modes sends Alt-X as ø: at the menu
+// it still leaves Help.
+TEST_F(HelpOnRealTerminal, AltXSentAsAMetaCharacterLeaves) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  ASSERT_TRUE(EnterHelp(tmux));
+  SendText(tmux, "ø");
+  EXPECT_TRUE(WaitForText(tmux, "Happy Merging!", 5));
+}
+
+// In a shell with job control, as the user has, Ctrl-Z at the menu stops the
+// program with the user's screen given back; fg shows the Help screen again.
+TEST_F(HelpOnRealTerminal, CtrlZSuspendsAndFgRepaints) {
+  TmuxSession tmux("exec bash --norc --noprofile -c \"set -m; unset COLORTERM; " + Program +
+                   "; read line; fg; echo exit status \\$?; exec sleep 600\"");
+  ASSERT_TRUE(EnterHelp(tmux));
+  SendKeys(tmux, {"C-z"});
+  ASSERT_TRUE(WaitForText(tmux, "Stopped", 5));
+  EXPECT_EQ(PaneValue(tmux, "alternate_on"), "0");
+  SendKeys(tmux, {"Enter"});
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
+  EXPECT_EQ(PaneValue(tmux, "alternate_on"), "1");
+  EXPECT_EQ(SteadyRows(tmux)[11], "█  Overview           Field Priority     No Overwrite Warn  List Utility       █");
+  SendKeys(tmux, {"Escape"});
+  EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
+}
+
+// Each cell's background, row by row, trailing blanks kept.
+std::vector<std::vector<std::string>> Backgrounds(const TmuxSession& tmux) {
+  const std::string command = "env -u TMUX tmux -u -L " + tmux.server + " -f /dev/null capture-pane -p -e -N -t main";
+  std::vector<std::vector<std::string>> rows;
+  FILE* capture = popen(command.c_str(), "r");
+  if (!capture) return rows;
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, capture)) > 0;) text.append(buffer, n);
+  pclose(capture);
+  CellLooks looks;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) rows.push_back(looks.Backgrounds(line));
+  return rows;
+}
+
+// In a window larger than 80 x 25 the screen stays at the top left and every
+// other cell is black, as around a PC's text screen.
+TEST_F(HelpOnRealTerminal, ALargerWindowIsPaintedWhole) {
+  TmuxSession tmux(OnUsersScreen(Program));
+  ASSERT_TRUE(EnterHelp(tmux));
+  ResizeWindow(tmux, 100, 30);
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(SteadyRows(tmux)[0], "    TWYNELIST Professional v3.00   On-line reference for the merge command");
+  const std::vector<std::vector<std::string>> rows = Backgrounds(tmux);
+  ASSERT_EQ(rows.size(), 30u);
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    ASSERT_EQ(rows[y].size(), 100u) << "row " << y + 1;
+    for (std::size_t x = y < 25 ? 80 : 0; x < 100; ++x)
+      ASSERT_EQ(rows[y][x], BlackBackground) << "column " << x + 1 << ", row " << y + 1;
+  }
 }
 
 TEST_F(HelpOnRealTerminal, NoColorGivesTheBlackAndWhiteColours) {
