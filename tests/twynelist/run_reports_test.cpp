@@ -106,6 +106,15 @@ TEST(RunReports, TheTrashFileGetsWhatWasLeftOut) {
   EXPECT_EQ(ReadText(dir / "KEYS.TXT"), "2\n\n2\n") << "keys of duplicates, a stripped error record whole";
 }
 
+TEST(RunReports, LogAndTrashFilesTakeAPathAfterAnEqualsSign) {
+  ListDirectory dir;
+  TwoLists(dir);
+  ASSERT_EQ(EntriesOf(dir.path).size(), 2u);
+  ASSERT_EQ(RunOn(dir, {"/L=" + dir / "a.log", "/T=" + dir / "a.can" + "+K+N"}).exitCode, 0);
+  EXPECT_NE(ReadText(dir / "a.log").find("  exit code: 0\n"), std::string::npos);
+  EXPECT_EQ(ReadText(dir / "a.can"), "b\nc\n");
+}
+
 TEST(RunReports, TheTrashFileOfDosListsEndsItsLinesAsTheyDo) {
   ListDirectory dir;
   WriteText(dir / "one", "a\r\nb\r\n");
