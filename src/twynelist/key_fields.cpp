@@ -6,6 +6,12 @@ namespace {
 
 constexpr char lineJoint = '\n';
 
+// A field of a record's text, as offsets.
+struct FieldSpan {
+  uint32_t offset = 0;
+  uint32_t length = 0;
+};
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Empty: no text on any line; blank: nothing but blanks.
@@ -142,6 +148,13 @@ RecordError ReadValue(const KeyField& field, std::string_view text, KeySlice& ke
   return RecordError::none;
 }
 
+// The fields of the record's text, at most `wanted` of them.
+int SplitFields(const KeyRules& rules, const Record& record, FieldSpan* fields, int wanted) {
+  if (rules.runLength == 0 && !rules.afterFirstSpace) return SplitAtRunsPlainly(rules, record, fields, wanted);
+  FieldScan scan{rules, record.bytes.data(), record.size};
+  return rules.runLength == 0 ? SplitAtRuns(scan, fields, wanted) : SplitAtCounts(scan, fields, wanted);
+}
+
 RecordError FindFieldKeys(const KeyRules& rules, Record& record) {
   FieldSpan fields[maxKeyFields];
   const int found = SplitFields(rules, record, fields, rules.lastField);
@@ -163,12 +176,6 @@ RecordError FindFieldKeys(const KeyRules& rules, Record& record) {
 }
 
 }  // namespace
-
-int SplitFields(const KeyRules& rules, const Record& record, FieldSpan* fields, int wanted) {
-  if (rules.runLength == 0 && !rules.afterFirstSpace) return SplitAtRunsPlainly(rules, record, fields, wanted);
-  FieldScan scan{rules, record.bytes.data(), record.size};
-  return rules.runLength == 0 ? SplitAtRuns(scan, fields, wanted) : SplitAtCounts(scan, fields, wanted);
-}
 
 void FindKeys(const KeyRules& rules, Record& record) {
   record.error = EmptyOrBlank(record);

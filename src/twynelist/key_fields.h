@@ -8,10 +8,3 @@
 
 // Fills record.keys and record.error.
 void FindKeys(const KeyRules& rules, Record& record);
-
-// The fields of the record's text, at most `wanted` of them, as offsets.
-struct FieldSpan {
-  uint32_t offset = 0;
-  uint32_t length = 0;
-};
-int SplitFields(const KeyRules& rules, const Record& record, FieldSpan* fields, int wanted);
