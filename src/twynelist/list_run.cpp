@@ -6,14 +6,13 @@
 #include "full_path.h"
 #include "input_checks.h"
 #include "interrupts.h"
-#include "later_options.h"
 #include "list_failures.h"
 #include "set_up_files.h"
-#include "whole_line_merge.h"
+#include "key_rules.h"
+#include "record_merge.h"
+#include "record_run.h"
 
 namespace {
-
-constexpr int optionNotYetAvailable = 54;
 
 MergeRequest WholeLineRequest(const ListRequest& list) {
   MergeRequest request;
@@ -23,13 +22,6 @@ MergeRequest WholeLineRequest(const ListRequest& list) {
   request.caseSensitive = !list.caseInsensitive;
   request.discardDuplicates = !list.keepDuplicates;
   return request;
-}
-
-void RefuseLaterOptions(const ListRequest& request) {
-  const std::string option = FirstLaterOption(request);
-  if (option.empty()) return;
-  EndList(optionNotYetAvailable, OptionFill(option),
-          "this version merges whole lines only; the option comes with the next one");
 }
 
 void NoteRunFiles(const ListRequest& request) {
@@ -73,18 +65,21 @@ void ReportDone(const ListRequest& request) {
 int RunListMerge(const ListRequest& request) {
   InstallInterruptHandlers();
   MergeFailureHooks.askBeforeOverwrite = !request.noOverwritePrompt;
-  RefuseLaterOptions(request);
   NoteRunFiles(request);
   CheckInputs(request);
   MergeRequest merge = WholeLineRequest(request);
   const MergeFiles files = SetUpFiles(merge);
   HandleCtrlC(request.abortOnCtrlC);
+  const KeyRules rules = MakeKeyRules(request);
+  RunReports reports = OpenListReports(request, rules);
   MergeState state = StartMerge(files.input1, files.input2, files.output);
   WorkIndicator indicator;
   StartWorkIndicator(indicator, request.workIndicator);
-  MergeWholeLines(merge, state, indicator);
+  const RecordMergeEnd end = MergeRecords(request, rules, state, reports, indicator);
   StopWorkIndicator(indicator);
+  if (end.halted) EndOnFaultyRecord(request, files, state, reports, end);
   FinishOutput(merge, files, state);
   ReportDone(request);
+  CloseRunReports(reports, 0, request.quiet);
   return 0;
 }

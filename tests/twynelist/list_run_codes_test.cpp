@@ -67,9 +67,11 @@ const CodeCase codeCases[] = {
      [](auto& d) { Lists(d); EXPECT_EQ(0, link((d / "one").c_str(), (d / "same").c_str())); },
      {"one", "two", "same"}, 24, "twynelist: cannot use filename \"@/same\" more than once.\n"},
     {"overwrite question answered N", Lists, {"one", "two"}, 1, "twynelist: terminated by user.\n"},
-    {"records of the next version", Lists, {"one", "two", "out", "/S2"}, 54,
-     "twynelist: \"/S2\" is an invalid TWYNE option.\n"
-     "twynelist: this version merges whole lines only; the option comes with the next one\n"},
+    {"a record out of sequence halts the merge",
+     [](auto& d) { WriteText(d / "one", "a\nc\nb\n"), WriteText(d / "two", "b\n"); },
+     {"one", "two", "out"}, 75,
+     "twynelist: seq (out of sequence record) error; see file \"@/one\" for point of error.\n"
+     "twynelist: line 3\n"},
 };
 
 TEST(TwynelistExitCodes, EachRefusalEndsWithItsCodeAndMessage) {

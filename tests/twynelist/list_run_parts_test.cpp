@@ -1,5 +1,5 @@
 // The pieces of a run that decide without running: what counts as text in
-// an input, which options this version refuses, the code for a system
+// an input, the code for a system
 // error, and the words of a line built in Help.
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include "built_line_text.h"
 #include "help_front_door.h"
 #include "input_checks.h"
-#include "later_options.h"
 #include "list_failures.h"
 #include "work_indicator.h"
 
@@ -31,41 +30,6 @@ TEST(InputCheck, TextIsAnythingButBlanksAndLineEndsBeforeTheEndMark) {
     bool ended = false;
     EXPECT_EQ(HoldsText(c.bytes, ended), c.holdsText) << c.bytes;
     EXPECT_EQ(ended, c.ended) << c.bytes;
-  }
-}
-
-ListRequest WithParameters(std::vector<std::string> parameters) {
-  ListRequest request;
-  request.parameters = std::move(parameters);
-  return request;
-}
-
-TEST(LaterOptions, RefusesWhatThisVersionCannotCarryOut) {
-  EXPECT_EQ(FirstLaterOption(WithParameters({"a", "/m-m", "/NS", "/S1", "/FL", "/E-"})), "");
-
-  ListRequest records = WithParameters({"/s2", "a"});
-  records.recordSize.lines = 2;
-  EXPECT_EQ(FirstLaterOption(records), "/s2");
-
-  ListRequest keys = WithParameters({"/F1", "/F2D", "/FL", "/f3"});
-  keys.keyFields.resize(1);
-  EXPECT_EQ(FirstLaterOption(keys), "/f3") << "the last of them set what stands";
-
-  struct Case {
-    const char* parameter;
-    void (*set)(ListRequest&);
-  } cases[] = {
-      {"/B12", [](ListRequest& r) { r.beginOnLine.file1 = 2; }},
-      {"/1", [](ListRequest& r) { r.file1Compare = true; }},
-      {"/EO", [](ListRequest& r) { r.errors.keepOrder = true; }},
-      {"/L", [](ListRequest& r) { r.log.on = true; }},
-      {"/T", [](ListRequest& r) { r.trash.on = true; }},
-      {"/V1", [](ListRequest& r) { r.verbose.on = true; }},
-  };
-  for (const Case& c : cases) {
-    ListRequest request = WithParameters({"one", c.parameter});
-    c.set(request);
-    EXPECT_EQ(FirstLaterOption(request), c.parameter);
   }
 }
 

@@ -90,7 +90,8 @@ TEST(TwynelistMerge, SaysWhereTheResultWentUnlessQuiet) {
   WriteText(dir / "one", "a\n");
   WriteText(dir / "two", "b\n");
   const ProgramRun told = RunTwynelist({"one", "two", "out"}, dir.path);
-  EXPECT_EQ(told.err, "twynelist: merged into \"" + dir / "out" + "\".\n");
+  EXPECT_EQ(told.err, "twynelist: merged into \"" + dir / "out" + "\".\n"
+                      "twynelist: 2 records read, 2 written, 0 duplicates stripped, 0 error records.\n");
   const ProgramRun quiet = RunTwynelist({"one", "two", "out", "/Q", "/O"}, dir.path);
   EXPECT_EQ(quiet.exitCode, 0);
   EXPECT_EQ(quiet.err, "");
@@ -141,7 +142,8 @@ TEST(TwynelistMerge, HelpOrVersionThatCannotBeWrittenFails) {
 }
 
 // The merge agrees with twyne's on random sorted lists under every whole-line
-// option (twyne takes two at most).
+// option (twyne takes two at most). The lists hold empty lines, which halt
+// the engine unless errors are let through ("/E").
 TEST(TwynelistMerge, AgreesWithTwyne) {
   const Names optionSets[] = {{}, {"/D"}, {"/C"}, {"/K"}, {"/D", "/C"}, {"/D", "/K"}, {"/C", "/K"}};
   const char* words[] = {"apple", "Apple", "APPLE", "b", "B", "banana", "cherry", "", "zed"};
@@ -165,7 +167,7 @@ TEST(TwynelistMerge, AgreesWithTwyne) {
       for (const auto& line : lines) text += line + "\n";
       WriteText(dir / file, text);
     }
-    Names byTwyne{"one", "two", "byTwyne"}, byList{"one", "two", "byList", "/O"};
+    Names byTwyne{"one", "two", "byTwyne"}, byList{"one", "two", "byList", "/O", "/E"};
     byTwyne.insert(byTwyne.end(), options.begin(), options.end());
     byList.insert(byList.end(), options.begin(), options.end());
     std::remove((dir / "byTwyne").c_str());

@@ -1,0 +1,58 @@
+#include "key_compare.h"
+
+#include "key_buffer.h"
+
+namespace {
+
+size_t Padding(std::string_view text, size_t width) { return width > text.size() ? width - text.size() : 0; }
+
+int CompareBytes(unsigned char x, unsigned char y) { return x < y ? -1 : x > y ? 1 : 0; }
+
+// Slow path: case folded or padded, one byte at a time.
+int CompareByteWise(std::string_view a, std::string_view b, bool foldCase, size_t width) {
+  const size_t padA = Padding(a, width), padB = Padding(b, width);
+  const size_t lengthA = padA + a.size(), lengthB = padB + b.size();
+  const size_t common = lengthA < lengthB ? lengthA : lengthB;
+  for (size_t i = 0; i < common; ++i) {
+    char x = i < padA ? ' ' : a[i - padA];
+    char y = i < padB ? ' ' : b[i - padB];
+    if (foldCase) {
+      x = UpperCaseLetter(x);
+      y = UpperCaseLetter(y);
+    }
+    if (x != y) return CompareBytes(static_cast<unsigned char>(x), static_cast<unsigned char>(y));
+  }
+  return lengthA < lengthB ? -1 : lengthA > lengthB ? 1 : 0;
+}
+
+int CompareValues(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
+
+int CompareField(const KeyRules& rules, const KeyField& field, const Record& a, const KeySlice& ka,
+                 const Record& b, const KeySlice& kb) {
+  switch (field.kind) {
+    case KeyKind::date:
+    case KeyKind::time:
+      return CompareValues(ka.value, kb.value);
+    case KeyKind::rightJustified:
+      return CompareKeyTexts(KeyFieldText(a, ka), KeyFieldText(b, kb), rules.caseInsensitive,
+                             static_cast<size_t>(field.width));
+    case KeyKind::text:
+      break;
+  }
+  return CompareKeyTexts(KeyFieldText(a, ka), KeyFieldText(b, kb), rules.caseInsensitive);
+}
+
+}  // namespace
+
+int CompareKeyTextsSlowly(std::string_view a, std::string_view b, bool foldCase, size_t width) {
+  return CompareByteWise(a, b, foldCase, width);
+}
+
+int CompareKeyFields(const KeyRules& rules, const Record& a, const Record& b) {
+  for (int i = 0; i < rules.fieldCount; ++i) {
+    const KeyField& field = rules.fields[i];
+    const int order = CompareField(rules, field, a, a.keys[i], b, b.keys[i]);
+    if (order != 0) return field.descending != rules.descending ? -order : order;
+  }
+  return 0;
+}

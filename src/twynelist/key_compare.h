@@ -1,0 +1,29 @@
+#pragma once
+// The order of two records by their keys, as the merge, the duplicate test
+// and the sequence test all use it: negative when a comes first in the
+// merged list, zero when the keys are equal (duplicates).
+
+#include <string_view>
+
+#include "key_order.h"
+#include "key_rules.h"
+#include "record.h"
+
+int CompareKeyFields(const KeyRules& rules, const Record& a, const Record& b);
+
+// The text of two keys, a-z folded to A-Z when case is ignored. Each is
+// right-justified in `width` characters (blanks on the left) when width is
+// above its length.
+int CompareKeyTextsSlowly(std::string_view a, std::string_view b, bool foldCase, size_t width);
+
+// Both texts must have eight readable bytes after them, as record texts have.
+inline int CompareKeyTexts(std::string_view a, std::string_view b, bool foldCase, size_t width = 0) {
+  if (!foldCase && width <= a.size() && width <= b.size()) return CompareKeys(a, b);
+  return CompareKeyTextsSlowly(a, b, foldCase, width);
+}
+
+inline int CompareRecordKeys(const KeyRules& rules, const Record& a, const Record& b) {
+  if (!WholeRecordKey(rules)) return CompareKeyFields(rules, a, b);
+  const int order = CompareKeyTexts(RecordText(a), RecordText(b), rules.caseInsensitive);
+  return rules.descending ? -order : order;
+}

@@ -1,0 +1,184 @@
+#include "key_fields.h"
+
+#include "date_time_keys.h"
+
+namespace {
+
+constexpr char lineJoint = '\n';
+
+// A field of a record's text, as offsets.
+struct FieldSpan {
+  uint32_t offset = 0;
+  uint32_t length = 0;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Empty: no text on any line; blank: nothing but blanks.
+RecordError EmptyOrBlank(const Record& record) {
+  bool blanks = false;
+  for (size_t i = 0; i < record.size; ++i) {
+    const char c = record.bytes[i];
+    if (IsBlank(c)) {
+      blanks = true;
+    } else if (c != lineJoint) {
+      return RecordError::none;
+    }
+  }
+  return blanks ? RecordError::blank : RecordError::empty;
+}
+
+// Splits at every run of delimiters; runs at the start of a line make no field.
+struct FieldScan {
+  const KeyRules& rules;
+  const char* text;
+  size_t size;
+  size_t at = 0;
+  bool spaceSeen = false;  // on the current line, for "S"
+
+  bool IsLineJoint() const { return text[at] == lineJoint; }
+
+  bool IsDelimiterHere() const {
+    const char c = text[at];
+    if (!rules.isDelimiter[static_cast<unsigned char>(c)]) return false;
+    return !rules.afterFirstSpace || c == ' ' || spaceSeen;
+  }
+
+  void Step() {
+    if (text[at] == ' ') spaceSeen = true;
+    ++at;
+  }
+
+  void StepOverJoint() {
+    ++at;
+    spaceSeen = false;
+  }
+};
+
+int SplitAtRuns(FieldScan& scan, FieldSpan* fields, int wanted) {
+  int count = 0;
+  while (count < wanted) {
+    while (scan.at < scan.size && (scan.IsLineJoint() || scan.IsDelimiterHere())) {
+      if (scan.IsLineJoint()) {
+        scan.StepOverJoint();
+      } else {
+        scan.Step();
+      }
+    }
+    if (scan.at == scan.size) break;
+    const size_t begin = scan.at;
+    while (scan.at < scan.size && !scan.IsLineJoint() && !scan.IsDelimiterHere()) scan.Step();
+    fields[count++] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(scan.at - begin)};
+  }
+  return count;
+}
+
+// The common case: every delimiter counts wherever it stands, so a field
+// ends at the first byte the table marks.
+int SplitAtRunsPlainly(const KeyRules& rules, const Record& record, FieldSpan* fields, int wanted) {
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(record.bytes.data());
+  const size_t size = record.size;
+  size_t at = 0;
+  int count = 0;
+  while (count < wanted) {
+    while (at < size && rules.endsField[text[at]]) ++at;
+    if (at == size) break;
+    const size_t begin = at;
+    while (at < size && !rules.endsField[text[at]]) ++at;
+    fields[count++] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(at - begin)};
+  }
+  return count;
+}
+
+// Delimiters in a row, from the scan's place, up to the run length; the scan
+// stays where it was.
+int DelimitersAhead(const FieldScan& scan) {
+  FieldScan look = scan;
+  int run = 0;
+  while (run < scan.rules.runLength && look.at < look.size && !look.IsLineJoint() &&
+         look.IsDelimiterHere()) {
+    ++run;
+    look.Step();
+  }
+  return run;
+}
+
+// Exactly runLength delimiters in a row make one separator, so fields may be
+// empty; fewer belong to the field's text. Every line starts a field.
+int SplitAtCounts(FieldScan& scan, FieldSpan* fields, int wanted) {
+  int count = 0;
+  size_t begin = 0;
+  while (count < wanted) {
+    if (scan.at == scan.size || scan.IsLineJoint()) {
+      fields[count++] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(scan.at - begin)};
+      if (scan.at == scan.size) break;
+      scan.StepOverJoint();
+      begin = scan.at;
+    } else if (DelimitersAhead(scan) == scan.rules.runLength) {
+      fields[count++] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(scan.at - begin)};
+      for (int i = 0; i < scan.rules.runLength; ++i) scan.Step();
+      begin = scan.at;
+    } else {
+      scan.Step();
+    }
+  }
+  return count;
+}
+
+RecordError MissingField(int field, int found) {
+  return found == field - 1 ? RecordError::key : RecordError::field;
+}
+
+// The key length as compared: right-justified fields count at their width.
+size_t PaddedLength(const KeyField& field, uint32_t length) {
+  return field.kind == KeyKind::rightJustified && length < static_cast<uint32_t>(field.width)
+             ? static_cast<size_t>(field.width) : length;
+}
+
+RecordError ReadValue(const KeyField& field, std::string_view text, KeySlice& key) {
+  if (field.kind == KeyKind::date) {
+    const auto date = ReadDate(text);
+    if (!date) return RecordError::date;
+    key.value = *date;
+  } else if (field.kind == KeyKind::time) {
+    const auto time = ReadTime(text);
+    if (!time) return RecordError::time;
+    key.value = *time;
+  }
+  return RecordError::none;
+}
+
+// The fields of the record's text, at most `wanted` of them.
+int SplitFields(const KeyRules& rules, const Record& record, FieldSpan* fields, int wanted) {
+  if (rules.runLength == 0 && !rules.afterFirstSpace) return SplitAtRunsPlainly(rules, record, fields, wanted);
+  FieldScan scan{rules, record.bytes.data(), record.size};
+  return rules.runLength == 0 ? SplitAtRuns(scan, fields, wanted) : SplitAtCounts(scan, fields, wanted);
+}
+
+RecordError FindFieldKeys(const KeyRules& rules, Record& record) {
+  FieldSpan fields[maxKeyFields];
+  const int found = SplitFields(rules, record, fields, rules.lastField);
+  size_t length = 0, padded = 0;
+  for (int i = 0; i < rules.fieldCount; ++i) {
+    const KeyField& field = rules.fields[i];
+    if (field.field > found) return MissingField(field.field, found);
+    const FieldSpan span = fields[field.field - 1];
+    record.keys[i] = {span.offset, span.length, 0};
+    length += span.length;
+    padded += PaddedLength(field, span.length);
+  }
+  if (length > maxKeyLength) return RecordError::length;
+  for (int i = 0; rules.readsValues && i < rules.fieldCount; ++i) {
+    const RecordError error = ReadValue(rules.fields[i], KeyFieldText(record, record.keys[i]), record.keys[i]);
+    if (error != RecordError::none) return error;
+  }
+  return padded > maxKeyLength ? RecordError::padding : RecordError::none;
+}
+
+}  // namespace
+
+void FindKeys(const KeyRules& rules, Record& record) {
+  record.error = EmptyOrBlank(record);
+  if (record.error != RecordError::none || WholeRecordKey(rules)) return;
+  record.error = FindFieldKeys(rules, record);
+}

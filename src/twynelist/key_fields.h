@@ -1,0 +1,10 @@
+#pragma once
+// Finds the key fields of a record once, as offsets into its text, reads the
+// dates and times among them, and tells which kind of faulty record it is,
+// if any. The sequence test is not made here: it needs the record before.
+
+#include "key_rules.h"
+#include "record.h"
+
+// Fills record.keys and record.error.
+void FindKeys(const KeyRules& rules, Record& record);

@@ -1,0 +1,208 @@
+#include "record_merge.h"
+
+#include <string>
+#include <vector>
+
+#include "key_compare.h"
+
+namespace {
+
+struct RecordMerge {
+  const ListRequest& request;
+  const KeyRules& rules;
+  InputContext context;
+  OutputWriter& output;
+  CheckedInput inputs[2]{};
+  bool twoInputs = false;
+  bool anythingWritten = false;
+  const Record* lastWritten = nullptr;  // the first record of the last key written
+  bool crossReported = false;    // a cross-file duplicate of that key was reported
+  bool lastWasErrorRecord = false;
+  Record file1Key{};             // File 1 Compare: the last record of file 1 passed
+  bool haveFile1Key = false;
+  bool file1KeyReported = false;  // a record of file 2 with that key was reported
+  bool lastEndLineMissing = false;
+};
+
+// An empty line with the spare bytes after it that WriteLine reads.
+constexpr char emptyLineBytes[copySlack] = {};
+constexpr std::string_view emptyLine(emptyLineBytes, 0);
+
+// A record that ends with an empty line and lost it at the end of its list
+// gets it back when another record follows, so that the blocks stay apart.
+void WriteRecord(RecordMerge& merge, const Record& record) {
+  if (merge.lastEndLineMissing) WriteLine(merge.output, emptyLine);
+  merge.lastEndLineMissing = record.unended;
+  for (size_t i = 0; i < RecordLineCount(record); ++i) WriteLine(merge.output, RecordLine(record, i));
+  ++merge.context.reports.counts.written;
+}
+
+void LeaveOut(RecordMerge& merge, const Record& record, bool cross, bool first) {
+  ReportDuplicate(merge.context.reports, record, cross, first);
+  TrashRecord(merge.context.reports, record);
+}
+
+// Whether record repeats the key of the last good record written.
+bool IsDuplicate(const RecordMerge& merge, const Record& record) {
+  return merge.anythingWritten && !merge.lastWasErrorRecord &&
+         CompareRecordKeys(merge.rules, record, *merge.lastWritten) == 0;
+}
+
+// The record stays in its input's slot: the input reads into another one
+// while this one is remembered.
+void Remember(RecordMerge& merge, const Record& record) {
+  merge.lastWritten = &record;
+  merge.context.remembered = &record;
+}
+
+void TakeGood(RecordMerge& merge, const Record& record) {
+  const bool file1Compare = merge.request.file1Compare && merge.twoInputs;
+  if (file1Compare && record.file == 1) {
+    CopyRecord(merge.file1Key, record);
+    merge.haveFile1Key = true;
+    merge.file1KeyReported = false;
+    return;
+  }
+  if (file1Compare && merge.haveFile1Key && CompareRecordKeys(merge.rules, record, merge.file1Key) == 0) {
+    LeaveOut(merge, record, true, !merge.file1KeyReported);
+    merge.file1KeyReported = true;
+    return;
+  }
+  if (IsDuplicate(merge, record)) {
+    const bool cross = record.file != merge.lastWritten->file;
+    const bool first = cross && !merge.crossReported;
+    if (first) merge.crossReported = true;
+    if (merge.request.keepDuplicates) {
+      ReportDuplicate(merge.context.reports, record, cross, first);
+      WriteRecord(merge, record);
+    } else {
+      LeaveOut(merge, record, cross, first);
+    }
+    return;
+  }
+  WriteRecord(merge, record);
+  Remember(merge, record);
+  merge.anythingWritten = true;
+  merge.crossReported = false;
+  merge.lastWasErrorRecord = false;
+}
+
+// An error record handed on in place (file 1's only filter under File 1
+// Compare). Empty and blank ones repeat one another as whole lines do: one
+// of a run of equal ones stays.
+void TakeErrorRecord(RecordMerge& merge, const Record& record) {
+  if (merge.request.file1Compare && merge.twoInputs && record.file == 1) return;
+  const bool repeat = merge.lastWasErrorRecord && IsEmptyOrBlank(record.error) &&
+                      RecordText(record) == RecordText(*merge.lastWritten);
+  if (repeat && !merge.request.keepDuplicates) {
+    LeaveOut(merge, record, record.file != merge.lastWritten->file, false);
+    return;
+  }
+  if (repeat) ReportDuplicate(merge.context.reports, record, record.file != merge.lastWritten->file, false);
+  WriteRecord(merge, record);
+  if (!IsEmptyOrBlank(record.error)) return;
+  Remember(merge, record);
+  merge.anythingWritten = true;
+  merge.lastWasErrorRecord = true;
+}
+
+void Take(RecordMerge& merge, CheckedInput& input) {
+  if (input.headGood) {
+    TakeGood(merge, *input.head);
+  } else {
+    TakeErrorRecord(merge, *input.head);
+  }
+  AdvanceInput(input, merge.context);
+}
+
+// Begin on Line: the lines before the first one merged. File 1's are kept
+// for the heading of the result unless "N" leaves them out.
+std::vector<std::string> SkipHeading(RecordReader& reader, int firstLine, bool keep) {
+  std::vector<std::string> heading;
+  std::string_view line;
+  for (int i = 1; i < firstLine && ReadPlainLine(reader, line); ++i) {
+    if (keep) heading.emplace_back(line);
+  }
+  return heading;
+}
+
+std::string_view LineEndOf(const RecordMerge& merge) {
+  LineEnd first = merge.inputs[0].reader.lines.firstLineEnd;
+  if (first == LineEnd::None && merge.twoInputs) first = merge.inputs[1].reader.lines.firstLineEnd;
+  return first == LineEnd::Lf ? "\n" : "\r\n";
+}
+
+void WriteHeading(RecordMerge& merge, std::vector<std::string>& heading) {
+  for (std::string& line : heading) {
+    line.append(copySlack, '\0');
+    WriteLine(merge.output, std::string_view(line).substr(0, line.size() - copySlack));
+  }
+}
+
+void Start(RecordMerge& merge, MergeState& state) {
+  const BeginOnLine& begin = merge.request.beginOnLine;
+  merge.inputs[0].reader = OpenRecordReader(std::move(state.input1.reader), merge.request.recordSize);
+  merge.inputs[0].file = 1;
+  std::vector<std::string> heading = SkipHeading(merge.inputs[0].reader, begin.file1, begin.writeHeading);
+  if (merge.twoInputs) {
+    merge.inputs[1].reader = OpenRecordReader(std::move(state.input2.reader), merge.request.recordSize);
+    merge.inputs[1].file = 2;
+    SkipHeading(merge.inputs[1].reader, begin.file2, false);
+  }
+  AdvanceInput(merge.inputs[0], merge.context);
+  if (merge.twoInputs) AdvanceInput(merge.inputs[1], merge.context);
+  SetLineEnd(merge.output, LineEndOf(merge));
+  merge.context.reports.trashLineEnd = LineEndOf(merge);
+  WriteHeading(merge, heading);
+}
+
+// Empty and blank records written under "/E" merge as whole lines do: by
+// their text, and before any record with key fields (after, descending).
+// Other error records go where they were read, at once.
+bool MergesByKey(const CheckedInput& input) { return input.headGood || IsEmptyOrBlank(input.head->error); }
+
+int MergeOrder(const KeyRules& rules, const Record& a, const Record& b) {
+  const bool plainA = IsEmptyOrBlank(a.error), plainB = IsEmptyOrBlank(b.error);
+  if (WholeRecordKey(rules) || (!plainA && !plainB)) return CompareRecordKeys(rules, a, b);
+  if (plainA && plainB) {
+    const int order = CompareKeyTexts(RecordText(a), RecordText(b), false);
+    return rules.descending ? -order : order;
+  }
+  return plainA == rules.descending ? 1 : -1;
+}
+
+void Run(RecordMerge& merge) {
+  CheckedInput& one = merge.inputs[0];
+  CheckedInput& two = merge.inputs[1];
+  while (one.live && two.live && !merge.context.halted) {
+    if (!MergesByKey(one)) {
+      Take(merge, one);
+    } else if (!MergesByKey(two)) {
+      Take(merge, two);
+    } else {
+      const int order = MergeOrder(merge.rules, *one.head, *two.head);
+      // Equal whole lines are taken in pairs, file 1's then file 2's, as
+      // twyne takes them; records with key fields stay in file order, all
+      // of file 1's equal ones first.
+      if (order <= 0) Take(merge, one);
+      const bool pair = order == 0 && WholeRecordKey(merge.rules);
+      if ((order > 0 || pair) && !merge.context.halted) Take(merge, two);
+    }
+  }
+  while (one.live && !merge.context.halted) Take(merge, one);
+  while (two.live && !merge.context.halted) Take(merge, two);
+}
+
+}  // namespace
+
+RecordMergeEnd MergeRecords(const ListRequest& request, const KeyRules& rules, MergeState& state,
+                            RunReports& reports, WorkIndicator& indicator) {
+  RecordMerge merge{request, rules, {rules, MakeErrorPolicy(request), reports, indicator}, state.output};
+  merge.twoInputs = state.input2.reader.fd >= 0;
+  Start(merge, state);
+  Run(merge);
+  state.input1.reader = std::move(merge.inputs[0].reader.lines);
+  if (merge.twoInputs) state.input2.reader = std::move(merge.inputs[1].reader.lines);
+  const InputContext& c = merge.context;
+  return {c.halted, c.haltError, c.haltFile, c.haltLine};
+}
