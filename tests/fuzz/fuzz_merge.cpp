@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "../merge/memory_file.h"
+#include "../merge/engine_merge.h"
 #include "../merge/reference_merge.h"
 #include "line_reader.h"
 #include "merge_lists.h"
@@ -29,22 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text1 = rest.substr(0, split);
   const std::string_view text2 = request.fileNameCount == 2 ? rest.substr(split) : std::string_view();
 
-  const int fd1 = MemoryFile(text1);
-  const int fd2 = request.fileNameCount == 2 ? MemoryFile(text2) : -1;
-  const int out = MemoryFile("");
-  std::string merged;
-  {
-    MergeState state = StartMerge(fd1, fd2, out);
-    state.input1.reader = OpenLineReader(fd1, bufferSize);
-    if (fd2 >= 0) state.input2.reader = OpenLineReader(fd2, bufferSize);
-    state.output = OpenOutputWriter(out, bufferSize);
-    MergeLists(request, state);
-    FlushOutput(state.output);
-    merged = MemoryFileContents(out);
-  }
-  close(fd1);
-  if (fd2 >= 0) close(fd2);
-  close(out);
+  const std::string merged = EngineMerge(text1, text2, request, bufferSize, bufferSize);
   if (merged != ReferenceMerge(SplitList(text1), SplitList(text2), request)) std::abort();
   return 0;
 }

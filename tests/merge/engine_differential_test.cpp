@@ -10,8 +10,7 @@
 #include <random>
 #include <string>
 
-#include "memory_file.h"
-#include "merge_lists.h"
+#include "engine_merge.h"
 #include "reference_merge.h"
 
 namespace {
@@ -80,27 +79,6 @@ std::string RandomList(std::mt19937& random, const ListShape& shape, const Merge
   if (ending < 10) list += "\x1a" "after the end\r\n";
   if (ending >= 10 && ending < 20) list += "unended";
   return list;
-}
-
-std::string EngineMerge(const std::string& text1, const std::string& text2,
-                        const MergeRequest& request, size_t readSize, size_t writeSize) {
-  const int fd1 = MemoryFile(text1);
-  const int fd2 = request.fileNameCount == 2 ? MemoryFile(text2) : -1;
-  const int out = MemoryFile("");
-  std::string merged;
-  {
-    MergeState state = StartMerge(fd1, fd2, out);
-    state.input1.reader = OpenLineReader(fd1, readSize);
-    if (fd2 >= 0) state.input2.reader = OpenLineReader(fd2, readSize);
-    state.output = OpenOutputWriter(out, writeSize);
-    MergeLists(request, state);
-    FlushOutput(state.output);
-    merged = MemoryFileContents(out);
-  }
-  close(fd1);
-  if (fd2 >= 0) close(fd2);
-  close(out);
-  return merged;
 }
 
 TEST(EngineAgainstReference, MergesRandomListsAsThePlainMergeDoes) {

@@ -10,11 +10,11 @@
 #include <csignal>
 #include <thread>
 
+#include "run_modes.h"
 #include "twyne_fixture.h"
 
 namespace {
 
-using Names = std::vector<std::string>;
 using Clock = std::chrono::steady_clock;
 
 std::string NumberedList(int from, int to, int step) {
@@ -32,19 +32,6 @@ std::string Twice(const std::string& list) {
   }
   return doubled;
 }
-
-struct ModeCase {
-  const char* what;
-  Names names;
-  std::string replaced;  // the file the result takes the place of
-};
-
-// Odd and even numbers, merged into the one list of all of them.
-const ModeCase modes[] = {
-    {"one name", {"all"}, "all"},
-    {"two names", {"odd", "even"}, "even"},
-    {"three names over an existing file", {"odd", "even", "out"}, "out"},
-};
 
 class Faults : public TwyneRuns {
  public:

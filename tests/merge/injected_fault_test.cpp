@@ -4,23 +4,10 @@
 // moment before the rename. The list is always either as it was or
 // completely replaced, and the report says which.
 
+#include "run_modes.h"
 #include "twyne_fixture.h"
 
 namespace {
-
-using Names = std::vector<std::string>;
-
-struct ModeCase {
-  const char* what;
-  Names names;
-  std::string replaced;  // the file the result takes the place of
-};
-
-const ModeCase modes[] = {
-    {"one name", {"all"}, "all"},
-    {"two names", {"odd", "even"}, "even"},
-    {"three names over an existing file", {"odd", "even", "out"}, "out"},
-};
 
 class InjectedFaults : public TwyneRuns {
  public:
