@@ -19,7 +19,7 @@ help:
 	@echo "make run        build the programs only and start $(lastword $(PROGRAMS))"
 	@echo "make check      build everything and run every test"
 	@echo "make build      build the programs, tests, benchmarks and tools in $(BUILD)/"
-	@echo "make bench      time twyne against sort and cat"
+	@echo "make bench      time twyne and twynelist against sort and cat"
 	@echo "make install    install under PREFIX (now $(PREFIX)); DESTDIR stages"
 	@echo "make uninstall  remove what make install put under the same DESTDIR and PREFIX"
 	@echo "make deb        build the Debian package in $(DEB_BUILD)/"
@@ -61,6 +61,7 @@ check: build fuzz-build
 
 bench: build
 	@bench/run
+	@bench/run_twynelist
 
 # Everything built with the address and undefined-behaviour sanitizers, in a
 # folder of its own, and every test run there. The sanitizers check more than
