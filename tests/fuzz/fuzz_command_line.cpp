@@ -6,22 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_arguments.h"
 #include "merge_request.h"
 #include "report_error.h"
 
 namespace {
-
-std::vector<std::string> Arguments(const uint8_t* data, size_t size) {
-  std::vector<std::string> arguments(1);
-  for (size_t i = 0; i < size; ++i) {
-    if (data[i] == 0) {
-      arguments.emplace_back();
-    } else {
-      arguments.back() += static_cast<char>(data[i]);
-    }
-  }
-  return arguments;
-}
 
 std::string Upper(const std::string& text) {
   std::string upper = text;

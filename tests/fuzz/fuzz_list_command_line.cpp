@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_arguments.h"
 #include "list_command_line.h"
 #include "list_messages.h"
 
@@ -33,18 +34,6 @@ const std::string& ConfigFolder() {
     return std::string(made);
   }());
   return folder;
-}
-
-std::vector<std::string> Arguments(const uint8_t* data, size_t size) {
-  std::vector<std::string> arguments(1);
-  for (size_t i = 0; i < size; ++i) {
-    if (data[i] == 0) {
-      arguments.emplace_back();
-    } else {
-      arguments.back() += static_cast<char>(data[i]);
-    }
-  }
-  return arguments;
 }
 
 // The codes of the table that concern the command line and configuration files.
