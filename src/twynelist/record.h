@@ -33,6 +33,11 @@ struct Record {
   std::array<KeySlice, maxRecordKeys> keys{};
   RecordError error = RecordError::none;
   bool unended = false;  // the list ended before the empty line that ends it
+  // The sequence test's result, kept so that the duplicate test need not
+  // compare again: the first line of the record of the same file it was
+  // compared with (0: none), and whether their keys were equal.
+  uint64_t comparedLine = 0;
+  bool sameKeyAsCompared = false;
 };
 
 inline std::string_view RecordText(const Record& r) { return {r.bytes.data(), r.size}; }
@@ -55,6 +60,7 @@ inline void ClearRecord(Record& r) {
   r.lineStarts.clear();
   r.error = RecordError::none;
   r.unended = false;
+  r.comparedLine = 0;
 }
 
 // Grows the buffer (keeping its text) when size bytes and the spare ones do

@@ -43,9 +43,15 @@ void LeaveOut(RecordMerge& merge, const Record& record, bool cross, bool first) 
 }
 
 // Whether record repeats the key of the last good record written.
+// The sequence test often compared the record with that one already: the
+// record read before it in the same file.
 bool IsDuplicate(const RecordMerge& merge, const Record& record) {
-  return merge.anythingWritten && !merge.lastWasErrorRecord &&
-         CompareRecordKeys(merge.rules, record, *merge.lastWritten) == 0;
+  if (!merge.anythingWritten || merge.lastWasErrorRecord) return false;
+  const Record& last = *merge.lastWritten;
+  if (record.comparedLine != 0 && record.comparedLine == last.lineNumber && record.file == last.file) {
+    return record.sameKeyAsCompared;
+  }
+  return CompareRecordKeys(merge.rules, record, last) == 0;
 }
 
 // The record stays in its input's slot: the input reads into another one
