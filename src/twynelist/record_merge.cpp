@@ -33,7 +33,11 @@ constexpr std::string_view emptyLine(emptyLineBytes, 0);
 void WriteRecord(RecordMerge& merge, const Record& record) {
   if (merge.lastEndLineMissing) WriteLine(merge.output, emptyLine);
   merge.lastEndLineMissing = record.unended;
-  for (size_t i = 0; i < RecordLineCount(record); ++i) WriteLine(merge.output, RecordLine(record, i));
+  if (RecordLineCount(record) == 1) {
+    WriteLine(merge.output, RecordText(record));
+  } else {
+    for (size_t i = 0; i < RecordLineCount(record); ++i) WriteLine(merge.output, RecordLine(record, i));
+  }
   ++merge.context.reports.counts.written;
 }
 
