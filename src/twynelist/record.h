@@ -80,5 +80,18 @@ inline void AppendLine(Record& r, std::string_view line) {
   r.size = at + line.size();
 }
 
+// Makes the record the one line given (with copySlack readable bytes after
+// it), in place of whatever it held. A one-line record's line table is
+// always {0}, so a table of one entry stays as it is.
+inline void SetOneLineRecord(Record& r, std::string_view line) {
+  r.error = RecordError::none;
+  r.unended = false;
+  r.comparedLine = 0;
+  if (r.bytes.size() < line.size() + copySlack) MakeRoomInRecord(r, line.size());
+  CopyBlocks(r.bytes.data(), line.data(), line.size());
+  r.size = line.size();
+  if (r.lineStarts.size() != 1) r.lineStarts.assign(1, 0);
+}
+
 // Makes to a copy of from, reusing to's buffers.
 void CopyRecord(Record& to, const Record& from);
