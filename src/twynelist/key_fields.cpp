@@ -161,7 +161,9 @@ int SplitFields(const KeyRules& rules, const Record& record, FieldSpans& fields,
   return rules.runLength == 0 ? SplitAtRuns(scan, fields, wanted) : SplitAtCounts(scan, fields, wanted);
 }
 
-RecordError FindFieldKeys(const KeyRules& rules, Record& record) {
+// Kept out of FindKeys so that a whole-line key does not pay for setting up
+// the field table and its stack guard on every record.
+[[gnu::noinline]] RecordError FindFieldKeys(const KeyRules& rules, Record& record) {
   FieldSpans fields;
   const int found = SplitFields(rules, record, fields, rules.lastField);
   size_t length = 0, padded = 0;
