@@ -48,9 +48,12 @@ void HandOnInPlace(CheckedInput& input) {
   HandOn(input, input.incoming, false);
 }
 
-bool OutOfSequence(const CheckedInput& input, const InputContext& context) {
-  return context.policy.sequenceTest && input.lastGood != nullptr &&
-         CompareRecordKeys(context.rules, *input.incoming, *input.lastGood) < 0;
+bool OutOfSequence(CheckedInput& input, const InputContext& context) {
+  if (!context.policy.sequenceTest || input.lastGood == nullptr) return false;
+  const int order = CompareRecordKeys(context.rules, *input.incoming, *input.lastGood);
+  input.incoming->comparedLine = input.lastGood->lineNumber;
+  input.incoming->sameKeyAsCompared = order == 0;
+  return order < 0;
 }
 
 bool ReadNext(CheckedInput& input, InputContext& context) {

@@ -6,11 +6,17 @@ namespace {
 
 constexpr char lineJoint = '\n';
 
-// A field of a record's text, as offsets.
-struct FieldSpan {
-  uint32_t offset = 0;
-  uint32_t length = 0;
+// The fields of a record's text, as offsets. Kept in two arrays rather than
+// as pairs: a pair written as two halves and read back whole stalls the load.
+struct FieldSpans {
+  uint32_t offset[maxKeyFields];
+  uint32_t length[maxKeyFields];
 };
+
+void PutField(FieldSpans& fields, int i, size_t begin, size_t end) {
+  fields.offset[i] = static_cast<uint32_t>(begin);
+  fields.length[i] = static_cast<uint32_t>(end - begin);
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -55,7 +61,7 @@ struct FieldScan {
   }
 };
 
-int SplitAtRuns(FieldScan& scan, FieldSpan* fields, int wanted) {
+int SplitAtRuns(FieldScan& scan, FieldSpans& fields, int wanted) {
   int count = 0;
   while (count < wanted) {
     while (scan.at < scan.size && (scan.IsLineJoint() || scan.IsDelimiterHere())) {
@@ -68,14 +74,14 @@ int SplitAtRuns(FieldScan& scan, FieldSpan* fields, int wanted) {
     if (scan.at == scan.size) break;
     const size_t begin = scan.at;
     while (scan.at < scan.size && !scan.IsLineJoint() && !scan.IsDelimiterHere()) scan.Step();
-    fields[count++] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(scan.at - begin)};
+    PutField(fields, count++, begin, scan.at);
   }
   return count;
 }
 
 // The common case: every delimiter counts wherever it stands, so a field
 // ends at the first byte the table marks.
-int SplitAtRunsPlainly(const KeyRules& rules, const Record& record, FieldSpan* fields, int wanted) {
+int SplitAtRunsPlainly(const KeyRules& rules, const Record& record, FieldSpans& fields, int wanted) {
   const unsigned char* text = reinterpret_cast<const unsigned char*>(record.bytes.data());
   const size_t size = record.size;
   size_t at = 0;
@@ -85,7 +91,7 @@ int SplitAtRunsPlainly(const KeyRules& rules, const Record& record, FieldSpan* f
     if (at == size) break;
     const size_t begin = at;
     while (at < size && !rules.endsField[text[at]]) ++at;
-    fields[count++] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(at - begin)};
+    PutField(fields, count++, begin, at);
   }
   return count;
 }
@@ -105,17 +111,17 @@ int DelimitersAhead(const FieldScan& scan) {
 
 // Exactly runLength delimiters in a row make one separator, so fields may be
 // empty; fewer belong to the field's text. Every line starts a field.
-int SplitAtCounts(FieldScan& scan, FieldSpan* fields, int wanted) {
+int SplitAtCounts(FieldScan& scan, FieldSpans& fields, int wanted) {
   int count = 0;
   size_t begin = 0;
   while (count < wanted) {
     if (scan.at == scan.size || scan.IsLineJoint()) {
-      fields[count++] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(scan.at - begin)};
+      PutField(fields, count++, begin, scan.at);
       if (scan.at == scan.size) break;
       scan.StepOverJoint();
       begin = scan.at;
     } else if (DelimitersAhead(scan) == scan.rules.runLength) {
-      fields[count++] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(scan.at - begin)};
+      PutField(fields, count++, begin, scan.at);
       for (int i = 0; i < scan.rules.runLength; ++i) scan.Step();
       begin = scan.at;
     } else {
@@ -149,23 +155,25 @@ RecordError ReadValue(const KeyField& field, std::string_view text, KeySlice& ke
 }
 
 // The fields of the record's text, at most `wanted` of them.
-int SplitFields(const KeyRules& rules, const Record& record, FieldSpan* fields, int wanted) {
+int SplitFields(const KeyRules& rules, const Record& record, FieldSpans& fields, int wanted) {
   if (rules.runLength == 0 && !rules.afterFirstSpace) return SplitAtRunsPlainly(rules, record, fields, wanted);
   FieldScan scan{rules, record.bytes.data(), record.size};
   return rules.runLength == 0 ? SplitAtRuns(scan, fields, wanted) : SplitAtCounts(scan, fields, wanted);
 }
 
-RecordError FindFieldKeys(const KeyRules& rules, Record& record) {
-  FieldSpan fields[maxKeyFields];
+// Kept out of FindKeys so that a whole-line key does not pay for setting up
+// the field table and its stack guard on every record.
+[[gnu::noinline]] RecordError FindFieldKeys(const KeyRules& rules, Record& record) {
+  FieldSpans fields;
   const int found = SplitFields(rules, record, fields, rules.lastField);
   size_t length = 0, padded = 0;
   for (int i = 0; i < rules.fieldCount; ++i) {
     const KeyField& field = rules.fields[i];
     if (field.field > found) return MissingField(field.field, found);
-    const FieldSpan span = fields[field.field - 1];
-    record.keys[i] = {span.offset, span.length, 0};
-    length += span.length;
-    padded += PaddedLength(field, span.length);
+    const uint32_t fieldLength = fields.length[field.field - 1];
+    record.keys[i] = {fields.offset[field.field - 1], fieldLength, 0};
+    length += fieldLength;
+    padded += PaddedLength(field, fieldLength);
   }
   if (length > maxKeyLength) return RecordError::length;
   for (int i = 0; rules.readsValues && i < rules.fieldCount; ++i) {

@@ -16,4 +16,6 @@ void CopyRecord(Record& to, const Record& from) {
   to.keys = from.keys;
   to.error = from.error;
   to.unended = from.unended;
+  to.comparedLine = from.comparedLine;
+  to.sameKeyAsCompared = from.sameKeyAsCompared;
 }

@@ -33,6 +33,11 @@ struct Record {
   std::array<KeySlice, maxRecordKeys> keys{};
   RecordError error = RecordError::none;
   bool unended = false;  // the list ended before the empty line that ends it
+  // The sequence test's result, kept so that the duplicate test need not
+  // compare again: the first line of the record of the same file it was
+  // compared with (0: none), and whether their keys were equal.
+  uint64_t comparedLine = 0;
+  bool sameKeyAsCompared = false;
 };
 
 inline std::string_view RecordText(const Record& r) { return {r.bytes.data(), r.size}; }
@@ -55,6 +60,7 @@ inline void ClearRecord(Record& r) {
   r.lineStarts.clear();
   r.error = RecordError::none;
   r.unended = false;
+  r.comparedLine = 0;
 }
 
 // Grows the buffer (keeping its text) when size bytes and the spare ones do
@@ -72,6 +78,19 @@ inline void AppendLine(Record& r, std::string_view line) {
   r.lineStarts.push_back(static_cast<uint32_t>(at));
   CopyBlocks(r.bytes.data() + at, line.data(), line.size());
   r.size = at + line.size();
+}
+
+// Makes the record the one line given (with copySlack readable bytes after
+// it), in place of whatever it held. A one-line record's line table is
+// always {0}, so a table of one entry stays as it is.
+inline void SetOneLineRecord(Record& r, std::string_view line) {
+  r.error = RecordError::none;
+  r.unended = false;
+  r.comparedLine = 0;
+  if (r.bytes.size() < line.size() + copySlack) MakeRoomInRecord(r, line.size());
+  CopyBlocks(r.bytes.data(), line.data(), line.size());
+  r.size = line.size();
+  if (r.lineStarts.size() != 1) r.lineStarts.assign(1, 0);
 }
 
 // Makes to a copy of from, reusing to's buffers.

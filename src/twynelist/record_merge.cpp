@@ -33,7 +33,11 @@ constexpr std::string_view emptyLine(emptyLineBytes, 0);
 void WriteRecord(RecordMerge& merge, const Record& record) {
   if (merge.lastEndLineMissing) WriteLine(merge.output, emptyLine);
   merge.lastEndLineMissing = record.unended;
-  for (size_t i = 0; i < RecordLineCount(record); ++i) WriteLine(merge.output, RecordLine(record, i));
+  if (RecordLineCount(record) == 1) {
+    WriteLine(merge.output, RecordText(record));
+  } else {
+    for (size_t i = 0; i < RecordLineCount(record); ++i) WriteLine(merge.output, RecordLine(record, i));
+  }
   ++merge.context.reports.counts.written;
 }
 
@@ -43,9 +47,15 @@ void LeaveOut(RecordMerge& merge, const Record& record, bool cross, bool first) 
 }
 
 // Whether record repeats the key of the last good record written.
+// The sequence test often compared the record with that one already: the
+// record read before it in the same file.
 bool IsDuplicate(const RecordMerge& merge, const Record& record) {
-  return merge.anythingWritten && !merge.lastWasErrorRecord &&
-         CompareRecordKeys(merge.rules, record, *merge.lastWritten) == 0;
+  if (!merge.anythingWritten || merge.lastWasErrorRecord) return false;
+  const Record& last = *merge.lastWritten;
+  if (record.comparedLine != 0 && record.comparedLine == last.lineNumber && record.file == last.file) {
+    return record.sameKeyAsCompared;
+  }
+  return CompareRecordKeys(merge.rules, record, last) == 0;
 }
 
 // The record stays in its input's slot: the input reads into another one

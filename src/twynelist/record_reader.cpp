@@ -90,6 +90,16 @@ RecordReader OpenRecordReader(LineReader lines, const RecordSize& size) {
 bool ReadPlainLine(RecordReader& reader, std::string_view& line) { return NextLineOf(reader, line); }
 
 bool ReadRecord(RecordReader& r, Record& record) {
+  if (r.size.kind == RecordKind::lines && r.size.lines == 1) {
+    std::string_view line;
+    if (!NextLineOf(r, line)) {
+      ClearRecord(record);
+      return false;
+    }
+    record.lineNumber = r.lineNumber;
+    SetOneLineRecord(record, line);
+    return true;
+  }
   ClearRecord(record);
   std::string_view first;
   if (!NextLineOf(r, first)) return false;

@@ -41,6 +41,20 @@ TEST(Records, AreCutAsTheRecordSizeSays) {
   }
 }
 
+TEST(Records, OfOneLineHoldOnlyThatLineWhateverTheyHeldBefore) {
+  Record record = RecordOf("long first\nsecond\nthird", 2, 7);
+  record.error = RecordError::sequence;
+  record.unended = true;
+  const std::string line = "xy" + std::string(copySlack, '\0');
+  SetOneLineRecord(record, std::string_view(line).substr(0, 2));
+  EXPECT_EQ(RecordText(record), "xy");
+  ASSERT_EQ(RecordLineCount(record), 1u);
+  EXPECT_EQ(RecordLine(record, 0), "xy");
+  EXPECT_EQ(record.error, RecordError::none);
+  EXPECT_FALSE(record.unended);
+  EXPECT_EQ(record.comparedLine, 0u);
+}
+
 struct FieldCase {
   const char* what;
   Words options;

@@ -58,6 +58,10 @@ const RecordRunCase recordRunCases[] = {
     {"a missing key field stripped", "x 1\ny\nz 3\n", "w 2\n", {"/F2", "/EA"}, "x 1\nw 2\nz 3\n"},
     {"empty lines at the top: one stays", "\n\na\n", "\nb\n", {"/E"}, "\na\nb\n"},
     {"a list on itself", "a\na\nb\n", "", {"/F1"}, "a\nb\n"},
+    {"repeats by key within and across files", "a 1\nb 1\nc 2\n", "d 1\ne 2\nf 2\n", {"/F2"}, "a 1\nc 2\n"},
+    {"repeats by key without the sequence test", "a 1\nb 1\nc 2\n", "d 1\ne 2\nf 2\n", {"/F2", "/NS"},
+     "a 1\nc 2\n"},
+    {"repeats after a turned pair", "Apple\nPear\nFig\nPear\n", "Fig\nPear\n", {"/E"}, "Apple\nFig\nPear\n"},
 };
 
 TEST(RecordRuns, WriteWhatEachOptionAsksFor) {
