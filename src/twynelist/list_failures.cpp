@@ -116,12 +116,6 @@ MessageFill InputsFill(std::string_view fs1, std::string_view fs2) {
   return fill;
 }
 
-MessageFill OptionFill(std::string_view option) {
-  MessageFill fill;
-  fill.option = option;
-  return fill;
-}
-
 ListRunFiles& RunFiles() {
   static ListRunFiles files;
   return files;

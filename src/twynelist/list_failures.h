@@ -20,11 +20,9 @@ struct ListRunFiles {
 // Filled in before the files are opened.
 ListRunFiles& RunFiles();
 
-// Fills for the messages that name a file of a kind, the two inputs, or an
-// option as typed.
+// Fills for the messages that name a file of a kind or the two inputs.
 MessageFill FileFill(std::string_view tf, std::string_view name);
 MessageFill InputsFill(std::string_view fs1, std::string_view fs2);
-MessageFill OptionFill(std::string_view option);
 
 // Writes the text to standard error, each of its lines after "twynelist: ".
 void WriteListMessage(std::string_view text);
