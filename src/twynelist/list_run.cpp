@@ -14,13 +14,12 @@
 
 namespace {
 
-MergeRequest WholeLineRequest(const ListRequest& list) {
+// Only the names: the order, case and repeats are the record engine's, read
+// from the list request itself.
+MergeRequest FilesRequest(const ListRequest& list) {
   MergeRequest request;
   request.fileNames = list.fileNames;
   request.fileNameCount = list.fileNameCount;
-  request.ascending = !list.descending;
-  request.caseSensitive = !list.caseInsensitive;
-  request.discardDuplicates = !list.keepDuplicates;
   return request;
 }
 
@@ -67,7 +66,7 @@ int RunListMerge(const ListRequest& request) {
   MergeFailureHooks.askBeforeOverwrite = !request.noOverwritePrompt;
   NoteRunFiles(request);
   CheckInputs(request);
-  MergeRequest merge = WholeLineRequest(request);
+  MergeRequest merge = FilesRequest(request);
   const MergeFiles files = SetUpFiles(merge);
   HandleCtrlC(request.abortOnCtrlC);
   const KeyRules rules = MakeKeyRules(request);
