@@ -40,10 +40,7 @@ const std::string& ReplacedName() {
 void OnSystemError(int error, Activity activity, std::string_view place) {
   const ListRunFiles& files = RunFiles();
   const bool writing = activity == Activity::Writing;
-  if (place == "opening of input") {
-    const int index = files.checking >= 0 ? files.checking : 0;
-    EndListOnError(error, writing, "input file", files.fullNames[index]);
-  }
+  if (place == "opening of input") EndListOnError(error, writing, "input file", files.fullNames[0]);
   if (place == "read of input") EndListOnError(error, writing, "input file", JoinedInputNames());
   if (place == "creation of temporary file") {
     EndListOnError(error, writing, "temporary file", TempFilePath(ReplacedName()));

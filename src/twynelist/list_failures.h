@@ -14,7 +14,6 @@
 struct ListRunFiles {
   std::array<std::string, 3> fullNames;
   int count = 0;
-  int checking = -1;  // the input being opened before the merge, if any
 };
 
 // Filled in before the files are opened.

@@ -32,14 +32,10 @@ void NoteRunFiles(const ListRequest& request) {
 // Missing inputs first (both at once when both are), then an empty one, then
 // one with nothing to process; file 1 before file 2.
 void CheckInputs(const ListRequest& request) {
-  ListRunFiles& files = RunFiles();
+  const ListRunFiles& files = RunFiles();
   const int inputs = request.fileNameCount == 1 ? 1 : 2;
   InputState states[2] = {InputState::ready, InputState::ready};
-  for (int i = 0; i < inputs; ++i) {
-    files.checking = i;
-    states[i] = CheckInput(request.fileNames[i], files.fullNames[i]);
-  }
-  files.checking = -1;
+  for (int i = 0; i < inputs; ++i) states[i] = CheckInput(request.fileNames[i], files.fullNames[i]);
   const MessageFill fill = InputsFill(files.fullNames[0], files.fullNames[1]);
   const bool missing1 = states[0] == InputState::missing, missing2 = states[1] == InputState::missing;
   if (missing1 && missing2) EndList(13, fill);
