@@ -14,7 +14,6 @@
 #include "list_failures.h"
 #include "list_messages.h"
 #include "list_run.h"
-#include "message_output.h"
 #include "merge_request.h"
 #include "runtime_error.h"
 #include "usage_screen.h"
