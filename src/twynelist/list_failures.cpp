@@ -17,7 +17,6 @@ constexpr int pathInvalid = 3;
 constexpr int outOfHandles = 4;
 constexpr int accessDenied = 5;
 constexpr int unknownFileError = 6;
-constexpr int sameFileTwice = 24;
 constexpr int diskFull = 80;
 constexpr int notOpenForOutput = 81;
 constexpr int outOfMemory = 82;

@@ -16,6 +16,9 @@ struct ListRunFiles {
   int count = 0;
 };
 
+// A file named twice: two lists, or a list given as the log or trash file.
+constexpr int sameFileTwice = 24;
+
 // Filled in before the files are opened.
 ListRunFiles& RunFiles();
 

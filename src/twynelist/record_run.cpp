@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int sameFileTwice = 24;
-
 std::string JoinedParameters(const ListRequest& request) {
   std::string line;
   for (const std::string& parameter : request.parameters) line += (line.empty() ? "" : " ") + parameter;
