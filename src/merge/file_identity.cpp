@@ -5,13 +5,9 @@
 
 #include "runtime_error.h"
 
-namespace {
-
 // Looking at a file is reading it: a failure other than "no such file" is
 // the I/O failure it is, never taken for a missing or changed file.
-[[noreturn]] void StatusFailed(int error) { RuntimeError(error, Activity::Reading, "status of file"); }
-
-}  // namespace
+void StatusFailed(int error) { RuntimeError(error, Activity::Reading, "status of file"); }
 
 FileIdentity IdentityOf(const struct stat& status) {
   FileIdentity identity;

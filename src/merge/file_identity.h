@@ -15,6 +15,9 @@ struct FileIdentity {
 
 FileIdentity IdentityOf(const struct stat& status);
 
+// Ends the program: a file could not be looked at for the reason error.
+[[noreturn]] void StatusFailed(int error);
+
 // Of an open file; a descriptor that is not open has none. Any other failure
 // to look at the file ends the program as the I/O failure it is.
 FileIdentity IdentityOfOpenFile(int fd);

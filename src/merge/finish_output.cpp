@@ -47,7 +47,7 @@ std::string ShownTempFile(const MergeRequest& request, const MergeFiles& files) 
 void CheckTempFileOurs(MergeRequest& request, const MergeFiles& files) {
   const int check = ScratchFileCheck();
   if (check == 0) return;
-  if (check > 0) RuntimeError(check, Activity::Reading, "status of file");
+  if (check > 0) StatusFailed(check);
   ForgetScratchFile();
   Refuse(request, 12, ShownTempFile(request, files));
 }

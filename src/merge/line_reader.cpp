@@ -139,6 +139,11 @@ size_t SameBytes(const char* a, const char* b, size_t size) {
   return i;
 }
 
+// The line just taken and its line end: from its start to the next line.
+size_t RepeatPeriod(const LineReader& r, std::string_view line) {
+  return static_cast<size_t>(r.buffer.get() + r.begin - line.data());
+}
+
 }  // namespace
 
 LineReader OpenLineReader(int fd, size_t bufferSize) {
@@ -161,13 +166,12 @@ std::string_view NextLineSlowly(LineReader& r) {
 // bytes one period earlier.
 size_t CountRepeats(const LineReader& r, std::string_view line) {
   const char* after = r.buffer.get() + r.begin;
-  const size_t period = static_cast<size_t>(after - line.data());
   if (r.exhausted || after[-1] == carriageReturn) return 0;
-  return SameBytes(line.data(), after, r.end - r.begin) / period;
+  return SameBytes(line.data(), after, r.end - r.begin) / RepeatPeriod(r, line);
 }
 
 std::string_view SkipRepeats(LineReader& r, std::string_view line, size_t count) {
-  const size_t period = static_cast<size_t>(r.buffer.get() + r.begin - line.data());
+  const size_t period = RepeatPeriod(r, line);
   r.begin += count * period;
   return {line.data() + count * period, line.size()};
 }

@@ -1,9 +1,7 @@
 #include "output_writer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #include "runtime_error.h"
 #include "write_all.h"

@@ -133,7 +133,7 @@ void CreateTempFile(MergeRequest& request, MergeFiles& files) {
     if (fstat(files.output, &temp) != 0) {
       const int statusError = errno;
       unlinkat(files.directory, tempFileName, 0);  // created a moment ago by this run
-      RuntimeError(statusError, Activity::Reading, "status of file");
+      StatusFailed(statusError);
     }
     RememberScratchFile(files.directory, tempFileName, temp.st_dev, temp.st_ino);
   }

@@ -6,7 +6,6 @@
 #include <langinfo.h>
 #include <unistd.h>
 
-#include "message_output.h"
 #include "runtime_error.h"
 #include "write_all.h"
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../merge/engine_merge.h"
 #include "../merge/memory_file.h"
 #include "key_rules.h"
 #include "list_command_line.h"
@@ -54,16 +55,8 @@ std::string TwyneMerge(const ListRequest& list, std::string_view text1, std::str
   request.ascending = !list.descending;
   request.caseSensitive = !list.caseInsensitive;
   request.discardDuplicates = !list.keepDuplicates;
-  const int fd1 = MemoryFile(text1), fd2 = MemoryFile(text2), out = MemoryFile("");
-  std::string merged;
-  {
-    MergeState state = StartMerge(fd1, fd2, out);
-    MergeLists(request, state);
-    FlushOutput(state.output);
-    merged = MemoryFileContents(out);
-  }
-  close(fd1), close(fd2), close(out);
-  return merged;
+  request.fileNameCount = 2;
+  return EngineMerge(text1, text2, request, readBufferSize, writeBufferSize);
 }
 
 // The lines with text, counted; a Ctrl-Z ends a list.

@@ -19,7 +19,7 @@ inline std::string EngineMerge(std::string_view text1, std::string_view text2,
   const int out = MemoryFile("");
   std::string merged;
   {
-    MergeState state = StartMerge(fd1, fd2, out);
+    MergeState state;
     state.input1.reader = OpenLineReader(fd1, readSize);
     if (fd2 >= 0) state.input2.reader = OpenLineReader(fd2, readSize);
     state.output = OpenOutputWriter(out, writeSize);
