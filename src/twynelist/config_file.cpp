@@ -10,6 +10,7 @@
 
 #include "list_messages.h"
 #include "list_request.h"
+#include "write_all.h"
 
 namespace {
 
@@ -83,24 +84,13 @@ mode_t NewFileMode(const std::string& path) {
   return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
-
 // The whole file or none of it: a temporary file beside it, synced, renamed
 // over it, and the folder synced so that the new name survives a crash.
 bool ReplaceFile(const std::string& path, const std::string& text) {
   std::string temporary = path + ".XXXXXX";
   const int fd = mkstemp(temporary.data());
   if (fd < 0) return false;
-  bool ok = fchmod(fd, NewFileMode(path)) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
+  bool ok = fchmod(fd, NewFileMode(path)) == 0 && WriteAllBytes(fd, text.data(), text.size()) == -1 && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) {
