@@ -144,7 +144,7 @@ void RealTerminalBackEnd::LeaveFullScreen() {
   if (!fullScreen) return;
   std::string handBack = caps.renditions.reset + caps.showCursor;
   if (shown.style != CursorShape::Default) handBack += CursorStyleSequence(caps, CursorShape::Default);
-  handBack += caps.keypadOff + caps.marginsOn + caps.altKeysOff + (pasteMode ? caps.pasteOff : "");
+  handBack += caps.modesBack + (pasteMode ? caps.pasteOff : "");
   // Without an alternate screen only what follows is left to read.
   handBack += caps.leaveScreen.empty() ? caps.clearScreen : caps.leaveScreen;
   Write(handBack);

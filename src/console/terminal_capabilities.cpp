@@ -127,8 +127,9 @@ void AddAltKeyModes(const char* termName, TerminalCapabilities& caps) {
 void ComposeTakeAndRestore(TerminalCapabilities& caps) {
   caps.take = caps.enterScreen + caps.keypadOn + caps.marginsOff + caps.altKeysOn;
   if (!caps.glyphs.unicode) caps.take += caps.lineDrawingEnable;
+  caps.modesBack = caps.keypadOff + caps.marginsOn + caps.altKeysOff;
   caps.restore = caps.renditions.reset + caps.lineDrawingOff + caps.showCursor + caps.defaultCursor +
-                 caps.keypadOff + caps.marginsOn + caps.altKeysOff + caps.pasteOff;
+                 caps.modesBack + caps.pasteOff;
   caps.restore += caps.leaveScreen.empty() ? caps.clearScreen : caps.leaveScreen;
 }
 }  // namespace

@@ -66,6 +66,9 @@ struct TerminalCapabilities {
   // Ctrl-J, a character the editor types.
   std::string take;
   std::string restore;
+  // The part of restore that leaving the full screen also writes: keypad,
+  // margins and Alt keys as the user had them.
+  std::string modesBack;
 };
 
 // The description of termName, or of TERM when it is null, for Unicode

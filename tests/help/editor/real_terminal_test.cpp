@@ -51,6 +51,14 @@ void OpenEditor(const TmuxSession& tmux) {
   ASSERT_TRUE(WaitForText(tmux, "ESCAPE quits without saving, RETURN or F10 saves and exits", 5));
 }
 
+// The given key back to Help's page, then ESCAPE out of Help to the closing question.
+void LeaveForTheQuestion(const TmuxSession& tmux, const char* key) {
+  SendKeys(tmux, {key});
+  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+}
+
 std::vector<std::string> FirstRows(const std::vector<std::string>& rows, std::size_t n) {
   return {rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(n)};
 }
@@ -65,10 +73,7 @@ TEST_F(EditorOnRealTerminal, ABuiltLineConfirmedGoesToTheHost) {
   EXPECT_EQ(PaneValue(tmux, "cursor_y"), "1");
   EXPECT_EQ(PaneValue(tmux, "cursor_flag"), "1");
   TypeIntoField(tmux, "TWYNE a b /K");
-  SendKeys(tmux, {"Enter"});
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  LeaveForTheQuestion(tmux, "Enter");
   EXPECT_EQ(FirstRows(SteadyRows(tmux), 4),
             (std::vector<std::string>{"user screen: ready", "The \"command line\" contains:", "TWYNE a b /K",
                                       "Do you want to run TWYNE? (Y/N)"}));
@@ -83,10 +88,7 @@ TEST_F(EditorOnRealTerminal, ALineNotConfirmedEndsWithTheFarewell) {
   TmuxSession tmux(OnUsersScreen(Program));
   OpenEditor(tmux);
   TypeIntoField(tmux, "TWYNE x");
-  SendKeys(tmux, {"F10"});
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  LeaveForTheQuestion(tmux, "F10");
   SendKeys(tmux, {"n"});
   ASSERT_TRUE(WaitForText(tmux, "exit status"));
   const std::vector<std::string> rows = SteadyRows(tmux);
@@ -107,10 +109,7 @@ TEST_F(EditorOnRealTerminal, TypedCharactersShowInTheFieldAndTheQuestion) {
   ASSERT_TRUE(WaitForText(tmux, "ö─é☺" + Dot, 5));
   SendKeys(tmux, {"Tab"});
   ASSERT_TRUE(WaitForText(tmux, "ö─é☺○" + Dot, 5));
-  SendKeys(tmux, {"Enter"});
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  LeaveForTheQuestion(tmux, "Enter");
   EXPECT_EQ(SteadyRows(tmux)[2], "ö─é☺○");
   SendKeys(tmux, {"y"});
   EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
@@ -132,10 +131,7 @@ TEST_F(EditorOnRealTerminal, TheNumberPadAndCtrlZTypeTheirCharacters) {
     shown += character;
     ASSERT_TRUE(WaitForText(tmux, shown + Dot, 5)) << key;
   }
-  SendKeys(tmux, {"KPEnter"});
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  LeaveForTheQuestion(tmux, "KPEnter");
   EXPECT_EQ(SteadyRows(tmux)[2], shown);
   SendKeys(tmux, {"n"});
   EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
@@ -146,10 +142,7 @@ TEST_F(EditorOnRealTerminal, TheClosingQuestionIsBright) {
   TmuxSession tmux(OnUsersScreen(Program));
   OpenEditor(tmux);
   TypeIntoField(tmux, "TWYNE a");
-  SendKeys(tmux, {"Enter"});
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  LeaveForTheQuestion(tmux, "Enter");
   const std::vector<std::string> styled = CaptureStyledRows(tmux);
   EXPECT_NE(styled[1].find("\x1b[1mThe \"command line\" contains:"), std::string::npos) << styled[1];
   EXPECT_EQ(styled[2].find("\x1b[0m"), std::string::npos) << "still bright: " << styled[2];
@@ -177,10 +170,7 @@ TEST_F(EditorOnRealTerminal, F10InsideAnExtendedDescriptionAndBack) {
   SendKeys(tmux, {"Enter"});
   ASSERT_TRUE(WaitForText(tmux, "ESCAPE/RETURN quits", 5));
   EXPECT_EQ(SteadyRows(tmux), before);
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  LeaveForTheQuestion(tmux, "Escape");
   EXPECT_EQ(SteadyRows(tmux)[2], "TWYNE a");
   SendKeys(tmux, {"n"});
   EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
@@ -195,10 +185,7 @@ TEST_F(EditorOnRealTerminal, APasteGoesInWholeAndALineEndDoesNotEndTheEdit) {
   PasteText(tmux, "TWYNE list─1 list2\n/K €x");
   ASSERT_TRUE(WaitForText(tmux, "TWYNE list─1 list2/K x" + Dot, 5));
   EXPECT_TRUE(WaitForText(tmux, "ESCAPE quits without saving", 1)) << "the editor is still open";
-  SendKeys(tmux, {"Enter"});
-  ASSERT_TRUE(WaitForText(tmux, "F10 enters Command", 5));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  LeaveForTheQuestion(tmux, "Enter");
   EXPECT_EQ(SteadyRows(tmux)[2], "TWYNE list─1 list2/K x");
   SendKeys(tmux, {"y"});
   EXPECT_TRUE(WaitForText(tmux, "Pretend TWYNELIST Professional just ran!"));
