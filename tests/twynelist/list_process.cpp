@@ -1,12 +1,9 @@
 #include "list_process.h"
 
-#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,39 +78,4 @@ bool WaitingInRead(pid_t pid) {
   std::ifstream calls("/proc/" + std::to_string(pid) + "/syscall");
   std::string number;
   return calls >> number && number == "0";
-}
-
-ListDirectory::ListDirectory() {
-  char name[] = "/tmp/twynelist-test-XXXXXX";
-  path = mkdtemp(name);
-}
-
-ListDirectory::~ListDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
-}
-
-void WriteText(const std::string& path, const std::string& contents) {
-  std::ofstream(path, std::ios::binary) << contents;
-}
-
-bool PathExists(const std::string& path) {
-  struct stat status;
-  return lstat(path.c_str(), &status) == 0;
-}
-
-std::vector<std::string> EntriesOf(const std::string& path) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // The shell reports how the program ended and stays, so that the screen can be read.
-std::string InDirectory(const ListDirectory& dir, const std::string& arguments) {
+std::string InDirectory(const TempDirectory& dir, const std::string& arguments) {
   return "cd " + dir.path + " && " + TwynelistProgram() + arguments +
          "; echo \"exit status $?\"; exec sleep 600";
 }
@@ -50,10 +50,10 @@ class TwynelistHelp : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(TmuxInstalled()) << "tmux is needed: run scripts/install-deps";
-    WriteText(dir / "one", "a\nc\n");
-    WriteText(dir / "two", "b\n");
+    WriteFile(dir / "one", "a\nc\n");
+    WriteFile(dir / "two", "b\n");
   }
-  ListDirectory dir;
+  TempDirectory dir;
 };
 
 TEST_F(TwynelistHelp, RunsTheLineBuiltInHelpWhenAnsweredYes) {
@@ -65,7 +65,7 @@ TEST_F(TwynelistHelp, RunsTheLineBuiltInHelpWhenAnsweredYes) {
   SendKeys(tmux, {"y"});
   ASSERT_TRUE(WaitForText(tmux, "exit status 0"));
   EXPECT_TRUE(WaitForText(tmux, "twynelist: merged into \"" + dir / "out" + "\"."));
-  EXPECT_EQ(ReadText(dir / "out"), "a\nb\nc\n");
+  EXPECT_EQ(ReadFile(dir / "out"), "a\nb\nc\n");
 }
 
 TEST_F(TwynelistHelp, EndsWithTheRunsExitCode) {
@@ -88,7 +88,7 @@ TEST_F(TwynelistHelp, AnsweredNoItEndsWithTheFarewell) {
   SendKeys(tmux, {"n"});
   ASSERT_TRUE(WaitForText(tmux, "exit status 0"));
   EXPECT_TRUE(WaitForText(tmux, "Happy Merging!"));
-  EXPECT_EQ(EntriesOf(dir.path), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(DirectoryEntries(dir.path), (std::vector<std::string>{"one", "two"}));
 }
 
 TEST_F(TwynelistHelp, AHelpSwitchOpensHelpWithoutCommandEntry) {
