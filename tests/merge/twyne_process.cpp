@@ -6,12 +6,12 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
-#include <fcntl.h>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "child_set_up.h"
 #include "memory_file.h"
 
 namespace {
@@ -57,13 +57,7 @@ const std::string& ProgramForEveryone() {
 [[noreturn]] void BecomeTwyne(const std::vector<std::string>& arguments,
                               const std::string& directory, const RunOptions& options, int in,
                               int out, int err, const std::string& program) {
-  setsid();  // no controlling terminal: the overwrite question uses the standard files
-  dup2(in, STDIN_FILENO);
-  dup2(out, STDOUT_FILENO);
-  dup2(err, STDERR_FILENO);
-  // dup2 onto itself (the tests run with standard input closed) keeps close-on-exec.
-  for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) fcntl(standard, F_SETFD, 0);
-  close_range(3, ~0U, 0);  // twyne gets only the three standard files
+  TakeStandardFiles(in, out, err);
   if (chdir(directory.c_str()) != 0) _exit(126);
   if (options.inDeletedDirectory && rmdir(directory.c_str()) != 0) _exit(126);
   setenv("LC_ALL", options.locale.c_str(), 1);
@@ -83,11 +77,7 @@ const std::string& ProgramForEveryone() {
 }  // namespace
 
 void ExecTwyne(const std::vector<std::string>& arguments, const std::string& program) {
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  execv(program.c_str(), argv.data());
-  _exit(127);
+  ExecProgram(program, arguments);
 }
 
 StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::string& directory,

@@ -1,6 +1,5 @@
 #include "list_process.h"
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
@@ -8,30 +7,21 @@
 #include <unistd.h>
 
 #include "../merge/memory_file.h"
+#include "child_set_up.h"
 
 namespace {
 
 [[noreturn]] void Become(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& directory, long fileSizeLimit, int in, int out,
                          int err) {
-  setsid();  // no controlling terminal: questions go to the standard files
-  dup2(in, STDIN_FILENO);
-  dup2(out, STDOUT_FILENO);
-  dup2(err, STDERR_FILENO);
-  // dup2 onto itself (the test run without standard input) keeps close-on-exec.
-  for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) fcntl(standard, F_SETFD, 0);
-  close_range(3, ~0U, 0);
+  TakeStandardFiles(in, out, err);
   if (chdir(directory.c_str()) != 0) _exit(126);
   setenv("LC_ALL", "C", 1);
   if (fileSizeLimit > 0) {
     const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  execv(program.c_str(), argv.data());
-  _exit(127);
+  ExecProgram(program, arguments);
 }
 
 }  // namespace
