@@ -8,3 +8,9 @@ ListParse ParseWords(const std::vector<std::string>& words, const ListPlaces& pl
   const std::vector<std::string_view> views(words.begin(), words.end());
   return ParseListCommandLine(views, places);
 }
+
+std::string Bracketed(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) line += "[" + word + "]";
+  return line;
+}

@@ -13,3 +13,6 @@
 ListPlaces NoConfigFolder();
 
 ListParse ParseWords(const std::vector<std::string>& words, const ListPlaces& places = NoConfigFolder());
+
+// The words each in brackets, to name a case in a failure message.
+std::string Bracketed(const std::vector<std::string>& words);
