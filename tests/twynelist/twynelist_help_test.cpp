@@ -31,6 +31,14 @@ bool TypeCommandLine(const TmuxSession& tmux, const std::string& line) {
   return WaitForText(tmux, "F10 enters Command");
 }
 
+// Builds the line in Help and leaves with Escape, up to the closing question.
+void AskToRun(const TmuxSession& tmux, const std::string& line) {
+  ASSERT_TRUE(EnterHelp(tmux));
+  ASSERT_TRUE(TypeCommandLine(tmux, line));
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+}
+
 bool Shown(const TmuxSession& tmux, std::string_view text) {
   for (const std::string& row : CaptureRows(tmux)) {
     if (row.find(text) != std::string::npos) return true;
@@ -58,10 +66,7 @@ class TwynelistHelp : public ::testing::Test {
 
 TEST_F(TwynelistHelp, RunsTheLineBuiltInHelpWhenAnsweredYes) {
   TmuxSession tmux(InDirectory(dir, ""));
-  ASSERT_TRUE(EnterHelp(tmux));
-  ASSERT_TRUE(TypeCommandLine(tmux, "one two out"));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  ASSERT_NO_FATAL_FAILURE(AskToRun(tmux, "one two out"));
   SendKeys(tmux, {"y"});
   ASSERT_TRUE(WaitForText(tmux, "exit status 0"));
   EXPECT_TRUE(WaitForText(tmux, "twynelist: merged into \"" + dir / "out" + "\"."));
@@ -70,10 +75,7 @@ TEST_F(TwynelistHelp, RunsTheLineBuiltInHelpWhenAnsweredYes) {
 
 TEST_F(TwynelistHelp, EndsWithTheRunsExitCode) {
   TmuxSession tmux(InDirectory(dir, ""));
-  ASSERT_TRUE(EnterHelp(tmux));
-  ASSERT_TRUE(TypeCommandLine(tmux, "one none out"));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  ASSERT_NO_FATAL_FAILURE(AskToRun(tmux, "one none out"));
   SendKeys(tmux, {"Y"});
   ASSERT_TRUE(WaitForText(tmux, "exit status 12"));
   EXPECT_TRUE(WaitForText(tmux, "twynelist: input file \"" + dir / "none" + "\" not found."));
@@ -81,10 +83,7 @@ TEST_F(TwynelistHelp, EndsWithTheRunsExitCode) {
 
 TEST_F(TwynelistHelp, AnsweredNoItEndsWithTheFarewell) {
   TmuxSession tmux(InDirectory(dir, ""));
-  ASSERT_TRUE(EnterHelp(tmux));
-  ASSERT_TRUE(TypeCommandLine(tmux, "one two out"));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  ASSERT_NO_FATAL_FAILURE(AskToRun(tmux, "one two out"));
   SendKeys(tmux, {"n"});
   ASSERT_TRUE(WaitForText(tmux, "exit status 0"));
   EXPECT_TRUE(WaitForText(tmux, "Happy Merging!"));
