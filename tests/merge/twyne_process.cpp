@@ -31,12 +31,6 @@ void FailSystemCall(long number) {
   }
 }
 
-void Limit(int resource, long value) {
-  if (value <= 0) return;
-  const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
-  setrlimit(resource, &limit);
-}
-
 bool AsNobody(const RunOptions& options) { return options.asNobody && geteuid() == 0; }
 
 // The build folder may be out of another user's reach (a clone under /root

@@ -9,5 +9,8 @@
 // also leaves the controlling terminal, so that questions use those files.
 void TakeStandardFiles(int in, int out, int err);
 
+// Sets the soft and hard limit of resource to value, when value is above 0.
+void Limit(int resource, long value);
+
 // Becomes program with arguments; exits 127 when it cannot.
 [[noreturn]] void ExecProgram(const std::string& program, const std::vector<std::string>& arguments);

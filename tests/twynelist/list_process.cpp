@@ -17,10 +17,7 @@ namespace {
   TakeStandardFiles(in, out, err);
   if (chdir(directory.c_str()) != 0) _exit(126);
   setenv("LC_ALL", "C", 1);
-  if (fileSizeLimit > 0) {
-    const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
+  Limit(RLIMIT_FSIZE, fileSizeLimit);
   ExecProgram(program, arguments);
 }
 
