@@ -1,21 +1,17 @@
 #include "twyne_process.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "child_set_up.h"
 #include "memory_file.h"
 
 namespace {
@@ -33,12 +29,6 @@ void FailSystemCall(long number) {
       prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
     _exit(125);
   }
-}
-
-void Limit(int resource, long value) {
-  if (value <= 0) return;
-  const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
-  setrlimit(resource, &limit);
 }
 
 bool AsNobody(const RunOptions& options) { return options.asNobody && geteuid() == 0; }
@@ -61,13 +51,7 @@ const std::string& ProgramForEveryone() {
 [[noreturn]] void BecomeTwyne(const std::vector<std::string>& arguments,
                               const std::string& directory, const RunOptions& options, int in,
                               int out, int err, const std::string& program) {
-  setsid();  // no controlling terminal: the overwrite question uses the standard files
-  dup2(in, STDIN_FILENO);
-  dup2(out, STDOUT_FILENO);
-  dup2(err, STDERR_FILENO);
-  // dup2 onto itself (the tests run with standard input closed) keeps close-on-exec.
-  for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) fcntl(standard, F_SETFD, 0);
-  close_range(3, ~0U, 0);  // twyne gets only the three standard files
+  TakeStandardFiles(in, out, err);
   if (chdir(directory.c_str()) != 0) _exit(126);
   if (options.inDeletedDirectory && rmdir(directory.c_str()) != 0) _exit(126);
   setenv("LC_ALL", options.locale.c_str(), 1);
@@ -87,11 +71,7 @@ const std::string& ProgramForEveryone() {
 }  // namespace
 
 void ExecTwyne(const std::vector<std::string>& arguments, const std::string& program) {
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  execv(program.c_str(), argv.data());
-  _exit(127);
+  ExecProgram(program, arguments);
 }
 
 StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::string& directory,
@@ -126,39 +106,4 @@ TwyneRun FinishTwyne(const StartedTwyne& started) {
 TwyneRun RunTwyne(const std::vector<std::string>& arguments, const std::string& directory,
                   const RunOptions& options) {
   return FinishTwyne(StartTwyne(arguments, directory, options));
-}
-
-TempDirectory::TempDirectory() {
-  char name[] = "/tmp/twyne-test-XXXXXX";
-  path = mkdtemp(name);
-}
-
-TempDirectory::~TempDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
-}
-
-void WriteFile(const std::string& path, const std::string& contents) {
-  std::ofstream(path, std::ios::binary) << contents;
-}
-
-bool Exists(const std::string& path) {
-  struct stat status;
-  return lstat(path.c_str(), &status) == 0;
-}
-
-std::vector<std::string> DirectoryEntries(const std::string& path) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }

@@ -6,6 +6,8 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "test_files.h"
+
 struct TwyneRun {
   int exitCode = -1;  // -1 when a signal ended it
   int signal = 0;
@@ -69,16 +71,3 @@ StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::st
 TwyneRun FinishTwyne(const StartedTwyne& started);
 TwyneRun RunTwyne(const std::vector<std::string>& arguments, const std::string& directory,
                   const RunOptions& options = {});
-
-// A fresh directory, removed with everything in it at the end of the test.
-struct TempDirectory {
-  std::string path;
-  TempDirectory();
-  ~TempDirectory();
-  std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
-
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& contents);
-bool Exists(const std::string& path);
-std::vector<std::string> DirectoryEntries(const std::string& path);  // sorted

@@ -20,7 +20,7 @@ ListMessageCode ParseAndWrite(const std::vector<std::string>& words, const ListP
 }
 
 TEST(ConfigFile, WrittenLineReadsBackAsTheSameRequest) {
-  ConfigScratch folder;
+  TempDirectory folder;
   const std::string file = folder / "daily.cfg";
   const std::vector<std::string> line{"old.lst", "/M", "M", "/K", "new.lst", "/M-MS", "/F5", "/F3RJ2",
                                       "/TDUPS.CAN+K", "/L=/var/tmp/a.log"};
@@ -29,7 +29,7 @@ TEST(ConfigFile, WrittenLineReadsBackAsTheSameRequest) {
   const ListMessageCode written = ParseAndWrite(withWrite, NoConfigFolder());
   EXPECT_EQ(written.code, 2);
   EXPECT_EQ(written.text, "OK:  configuration file \"" + file + "\" written.");
-  EXPECT_EQ(ReadWholeFile(file), "old.lst /M M /K new.lst /M-MS /F5 /F3RJ2 /TDUPS.CAN+K /L=/var/tmp/a.log\n");
+  EXPECT_EQ(ReadFile(file), "old.lst /M M /K new.lst /M-MS /F5 /F3RJ2 /TDUPS.CAN+K /L=/var/tmp/a.log\n");
 
   const ListParse direct = ParseWords(line);
   const ListParse read = ParseWords({"/R=" + file});
@@ -38,12 +38,12 @@ TEST(ConfigFile, WrittenLineReadsBackAsTheSameRequest) {
 }
 
 TEST(ConfigFile, DefaultFileLivesInTheConfigFolderMadeWhenMissing) {
-  ConfigScratch folder;
+  TempDirectory folder;
   const ListPlaces places{folder / "config/twynelist"};
   const ListMessageCode written = ParseAndWrite({"a", "b", "/K", "/W"}, places);
   const std::string file = places.configFolder + "/TWYNE.CFG";
   EXPECT_EQ(written.text, "OK:  configuration file \"" + file + "\" written.");
-  EXPECT_EQ(ReadWholeFile(file), "a b /K\n");
+  EXPECT_EQ(ReadFile(file), "a b /K\n");
   struct stat status{};
   ASSERT_EQ(stat(places.configFolder.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0700u);
@@ -54,9 +54,9 @@ TEST(ConfigFile, DefaultFileLivesInTheConfigFolderMadeWhenMissing) {
 }
 
 TEST(ConfigFile, ParametersCountAsTypedInPlaceOfR) {
-  ConfigScratch folder;
+  TempDirectory folder;
   const std::string file = folder / "k.cfg";
-  WriteWholeFile(file, "a b /K /S2\r\n\n");
+  WriteFile(file, "a b /K /S2\r\n\n");
   EXPECT_FALSE(ParseWords({"/R=" + file, "/K-"}).request.keepDuplicates);
   EXPECT_TRUE(ParseWords({"/K-", "/R=" + file}).request.keepDuplicates);
   // A size from the file is changed only after "/S1".
@@ -75,7 +75,7 @@ struct FileCase {
 };
 
 TEST(ConfigFile, RefusedFiles) {
-  ConfigScratch folder;
+  TempDirectory folder;
   const std::string file = folder / "x.cfg";
   const FileCase cases[] = {
       {"a " + std::string(252, 'b'), 0},
@@ -91,14 +91,14 @@ TEST(ConfigFile, RefusedFiles) {
       {"", 21},
   };
   for (const FileCase& c : cases) {
-    WriteWholeFile(file, c.contents);
+    WriteFile(file, c.contents);
     EXPECT_EQ(ParseWords({"/R=" + file}).refusal.code, c.code) << c.contents;
   }
   EXPECT_EQ(ParseWords({"/R=" + file}).refusal.text, "no filename specified.");
-  WriteWholeFile(file, "a /H");
+  WriteFile(file, "a /H");
   EXPECT_EQ(ParseWords({"/R=" + file}).refusal.text,
             "cannot use option \"/R\", \"/W\", or Help in a configuration file.");
-  WriteWholeFile(file, "a\nb");
+  WriteFile(file, "a\nb");
   EXPECT_EQ(ParseWords({"/R=" + file}).refusal.text, "error in configuration file \"" + file + "\".");
   EXPECT_EQ(ParseWords({"/R=" + folder.path}).refusal.code, 30);
   // A pipe is refused at once instead of waited for.
@@ -107,19 +107,19 @@ TEST(ConfigFile, RefusedFiles) {
 }
 
 TEST(ConfigFile, MissingAndUnreachableFiles) {
-  ConfigScratch folder;
+  TempDirectory folder;
   const std::string missing = folder / "none.cfg";
   EXPECT_EQ(ParseWords({"/R=" + missing}).refusal.text, "configuration file \"" + missing + "\" not found.");
   EXPECT_EQ(ParseWords({"/R"}).refusal.text,
             "configuration file \"/nonexistent/twynelist-test-config/TWYNE.CFG\" not found.");
-  WriteWholeFile(folder / "plain", "a");
+  WriteFile(folder / "plain", "a");
   const std::string throughFile = folder / "plain/x.cfg";
   EXPECT_EQ(ParseWords({"/R=" + throughFile}).refusal.text,
             "invalid path for configuration file \"" + throughFile + "\".");
 }
 
 TEST(ConfigFile, RefusedWrites) {
-  ConfigScratch folder;
+  TempDirectory folder;
   const std::string noFolder = folder / "no/such/x.cfg";
   EXPECT_EQ(ParseAndWrite({"a", "/W=" + noFolder}, NoConfigFolder()).text,
             "ERROR:  configuration file \"" + noFolder + "\" not written.");
@@ -137,12 +137,12 @@ TEST(ConfigFile, RefusedWrites) {
 }
 
 TEST(ConfigFile, RewritingReplacesTheWholeFileAndLeavesNoTemporaryFile) {
-  ConfigScratch folder;
+  TempDirectory folder;
   const std::string file = folder / "x.cfg";
-  WriteWholeFile(file, std::string(300, 'z'));
+  WriteFile(file, std::string(300, 'z'));
   chmod(file.c_str(), 0640);
   EXPECT_EQ(ParseAndWrite({"a", "/W=" + file}, NoConfigFolder()).code, 2);
-  EXPECT_EQ(ReadWholeFile(file), "a\n");
+  EXPECT_EQ(ReadFile(file), "a\n");
   struct stat status{};
   ASSERT_EQ(stat(file.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640u);

@@ -37,7 +37,7 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
 }
 
 std::string HeadingOfDiskA() {
-  std::string text = ReadText((sourceRoot / "examples/catalogues/CAT1.TXT").string());
+  std::string text = ReadFile((sourceRoot / "examples/catalogues/CAT1.TXT").string());
   size_t at = 0;
   for (int i = 0; i < 15; ++i) at = text.find('\n', at) + 1;
   return text.substr(0, at);
@@ -131,7 +131,7 @@ Names Words(const std::string& line) {
   return words;  // "/M M" arrives as two words, as a shell gives it
 }
 
-void CopySamples(const std::string& samples, const ListDirectory& dir) {
+void CopySamples(const std::string& samples, const TempDirectory& dir) {
   for (const auto& entry : fs::directory_iterator(sourceRoot / "examples" / samples)) {
     fs::copy_file(entry.path(), dir / entry.path().filename().string());
   }
@@ -146,12 +146,12 @@ TEST(HelpExamples, EveryCommandLineOfTheHelpHasItsRun) {
 TEST(HelpExamples, RunOnTheSampleFilesAsTheirPagesSay) {
   for (const auto& [line, example] : ExampleRuns()) {
     SCOPED_TRACE(line);
-    ListDirectory dir;
+    TempDirectory dir;
     CopySamples(example.samples, dir);
     const ProgramRun run = RunTwynelist(Words(line), dir.path, "y\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     for (const FileCheck& check : example.checks) {
-      const std::string text = ReadText(dir / check.name);
+      const std::string text = ReadFile(dir / check.name);
       if (check.whole) {
         EXPECT_EQ(text, check.text) << check.name;
       } else {

@@ -28,21 +28,21 @@ TEST(ListInjectedFaults, AFileThatCannotBeLookedAtLeavesTheListAsItWas) {
   const Names arguments{"odd", "even", "/O", "/F1RJ3", "/LRUN.LOG"};
   for (const std::string name : {"odd", "even", "#temp_m#.$$$"}) {
     SCOPED_TRACE(name);
-    ListDirectory dir;
-    WriteText(dir / "odd", odd);
+    TempDirectory dir;
+    WriteFile(dir / "odd", odd);
     int failures = 0;
     for (int works = 0; works < 40; ++works) {
-      WriteText(dir / "even", even);
+      WriteFile(dir / "even", even);
       const ProgramRun run = RunWithFault(arguments, dir.path, "status:" + name + ":" + std::to_string(works));
       if (run.exitCode == 0) break;
       ++failures;
       EXPECT_GE(run.exitCode, 3) << run.err;
-      EXPECT_EQ(ReadText(dir / "even"), even);
-      EXPECT_FALSE(PathExists(dir / "#temp_m#.$$$")) << "after " << works << " looks";
+      EXPECT_EQ(ReadFile(dir / "even"), even);
+      EXPECT_FALSE(Exists(dir / "#temp_m#.$$$")) << "after " << works << " looks";
     }
     EXPECT_GT(failures, 0) << "the fault was never met";
-    EXPECT_EQ(ReadText(dir / "even"), merged);
-    EXPECT_EQ(ReadText(dir / "odd"), odd);
+    EXPECT_EQ(ReadFile(dir / "even"), merged);
+    EXPECT_EQ(ReadFile(dir / "odd"), odd);
   }
 }
 

@@ -23,20 +23,14 @@ ListRequest Expected(const FormCase& c) {
   return request;
 }
 
-std::string Line(const std::vector<std::string>& words) {
-  std::string line;
-  for (const std::string& word : words) line += "[" + word + "]";
-  return line;
-}
-
 void CheckForms(const std::vector<FormCase>& cases) {
   for (const FormCase& c : cases) {
     std::vector<std::string> words{"a", "b"};
     words.insert(words.end(), c.options.begin(), c.options.end());
     ListParse parse = ParseWords(words);
-    ASSERT_EQ(parse.outcome, ListOutcome::merge) << Line(c.options) << ": " << parse.refusal.text;
+    ASSERT_EQ(parse.outcome, ListOutcome::merge) << Bracketed(c.options) << ": " << parse.refusal.text;
     parse.request.parameters.clear();
-    EXPECT_TRUE(parse.request == Expected(c)) << Line(c.options);
+    EXPECT_TRUE(parse.request == Expected(c)) << Bracketed(c.options);
   }
 }
 
@@ -227,7 +221,7 @@ TEST(ListOptionForms, ExamplesAndHintsLinesAreAccepted) {
   };
   for (const auto& line : lines) {
     const ListParse parse = ParseWords(line);
-    EXPECT_EQ(parse.outcome, ListOutcome::merge) << Line(line) << ": " << parse.refusal.text;
+    EXPECT_EQ(parse.outcome, ListOutcome::merge) << Bracketed(line) << ": " << parse.refusal.text;
   }
 }
 

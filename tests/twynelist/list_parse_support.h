@@ -1,11 +1,12 @@
 #pragma once
 // Shared by the command-line and configuration-file tests: a parse of a
-// list of words, and a scratch folder for configuration files.
+// list of words.
 
 #include <string>
 #include <vector>
 
 #include "list_command_line.h"
+#include "test_files.h"
 
 // A configuration folder that does not exist, so that no test reads the
 // user's own settings.
@@ -13,13 +14,5 @@ ListPlaces NoConfigFolder();
 
 ListParse ParseWords(const std::vector<std::string>& words, const ListPlaces& places = NoConfigFolder());
 
-// A fresh folder, removed with all it holds when the test ends.
-struct ConfigScratch {
-  std::string path;
-  ConfigScratch();
-  ~ConfigScratch();
-  std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
-
-std::string ReadWholeFile(const std::string& path);
-void WriteWholeFile(const std::string& path, const std::string& contents);
+// The words each in brackets, to name a case in a failure message.
+std::string Bracketed(const std::vector<std::string>& words);

@@ -1,40 +1,24 @@
 #include "list_process.h"
 
-#include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "../merge/memory_file.h"
+#include "child_set_up.h"
 
 namespace {
 
 [[noreturn]] void Become(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& directory, long fileSizeLimit, int in, int out,
                          int err) {
-  setsid();  // no controlling terminal: questions go to the standard files
-  dup2(in, STDIN_FILENO);
-  dup2(out, STDOUT_FILENO);
-  dup2(err, STDERR_FILENO);
-  // dup2 onto itself (the test run without standard input) keeps close-on-exec.
-  for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) fcntl(standard, F_SETFD, 0);
-  close_range(3, ~0U, 0);
+  TakeStandardFiles(in, out, err);
   if (chdir(directory.c_str()) != 0) _exit(126);
   setenv("LC_ALL", "C", 1);
-  if (fileSizeLimit > 0) {
-    const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  execv(program.c_str(), argv.data());
-  _exit(127);
+  Limit(RLIMIT_FSIZE, fileSizeLimit);
+  ExecProgram(program, arguments);
 }
 
 }  // namespace
@@ -81,39 +65,4 @@ bool WaitingInRead(pid_t pid) {
   std::ifstream calls("/proc/" + std::to_string(pid) + "/syscall");
   std::string number;
   return calls >> number && number == "0";
-}
-
-ListDirectory::ListDirectory() {
-  char name[] = "/tmp/twynelist-test-XXXXXX";
-  path = mkdtemp(name);
-}
-
-ListDirectory::~ListDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
-}
-
-void WriteText(const std::string& path, const std::string& contents) {
-  std::ofstream(path, std::ios::binary) << contents;
-}
-
-bool PathExists(const std::string& path) {
-  struct stat status;
-  return lstat(path.c_str(), &status) == 0;
-}
-
-std::vector<std::string> EntriesOf(const std::string& path) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }

@@ -6,6 +6,8 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "test_files.h"
+
 struct ProgramRun {
   int exitCode = -1;  // -1 when a signal ended it
   std::string out;
@@ -34,16 +36,3 @@ ProgramRun RunTwynelist(const std::vector<std::string>& arguments, const std::st
 
 // Whether the process is waiting in a read() call now.
 bool WaitingInRead(pid_t pid);
-
-// A fresh directory, removed with everything in it at the end of the test.
-struct ListDirectory {
-  std::string path;
-  ListDirectory();
-  ~ListDirectory();
-  std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
-
-std::string ReadText(const std::string& path);
-void WriteText(const std::string& path, const std::string& contents);
-bool PathExists(const std::string& path);
-std::vector<std::string> EntriesOf(const std::string& path);  // sorted

@@ -13,12 +13,6 @@ struct RefusalCase {
   std::string message;
 };
 
-std::string Line(const std::vector<std::string>& words) {
-  std::string line;
-  for (const std::string& word : words) line += "[" + word + "]";
-  return line;
-}
-
 const std::string range = " out of range; number must be from 1 to 255 (80 for right justify).";
 
 const RefusalCase refusals[] = {
@@ -110,9 +104,9 @@ const RefusalCase refusals[] = {
 TEST(ListRefusals, EachCodeWithItsMessage) {
   for (const RefusalCase& c : refusals) {
     const ListParse parse = ParseWords(c.words);
-    EXPECT_EQ(parse.refusal.code, c.code) << Line(c.words) << ": " << parse.refusal.text;
-    EXPECT_EQ(parse.refusal.text, c.message) << Line(c.words);
-    EXPECT_EQ(parse.outcome == ListOutcome::refused, c.code != 0) << Line(c.words);
+    EXPECT_EQ(parse.refusal.code, c.code) << Bracketed(c.words) << ": " << parse.refusal.text;
+    EXPECT_EQ(parse.refusal.text, c.message) << Bracketed(c.words);
+    EXPECT_EQ(parse.outcome == ListOutcome::refused, c.code != 0) << Bracketed(c.words);
   }
 }
 

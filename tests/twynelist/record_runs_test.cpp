@@ -67,18 +67,18 @@ const RecordRunCase recordRunCases[] = {
 TEST(RecordRuns, WriteWhatEachOptionAsksFor) {
   for (const RecordRunCase& c : recordRunCases) {
     SCOPED_TRACE(c.what);
-    ListDirectory dir;
-    WriteText(dir / "one", c.file1);
+    TempDirectory dir;
+    WriteFile(dir / "one", c.file1);
     Names arguments{"one"};
     if (!c.file2.empty()) {
-      WriteText(dir / "two", c.file2);
+      WriteFile(dir / "two", c.file2);
       arguments.insert(arguments.end(), {"two", "out"});
     }
     arguments.push_back("/O");
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const ProgramRun run = RunTwynelist(arguments, dir.path);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ReadText(dir / (c.file2.empty() ? "one" : "out")), c.result);
+    EXPECT_EQ(ReadFile(dir / (c.file2.empty() ? "one" : "out")), c.result);
   }
 }
 
@@ -109,9 +109,9 @@ const HaltCase haltCases[] = {
 TEST(RecordRuns, AFaultyRecordHaltsTheMergeWithItsFileAndLine) {
   for (const HaltCase& c : haltCases) {
     SCOPED_TRACE(c.code);
-    ListDirectory dir;
-    WriteText(dir / "one", c.file1);
-    WriteText(dir / "two", "0\n");
+    TempDirectory dir;
+    WriteFile(dir / "one", c.file1);
+    WriteFile(dir / "two", "0\n");
     Names arguments{"one", "two", "out", "/Q"};
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const ProgramRun run = RunTwynelist(arguments, dir.path);
@@ -119,18 +119,18 @@ TEST(RecordRuns, AFaultyRecordHaltsTheMergeWithItsFileAndLine) {
     std::string message = c.message;
     message.replace(message.find('@'), 1, dir / "one");
     EXPECT_EQ(run.err, "twynelist: " + message + "\ntwynelist: line " + std::to_string(c.line) + "\n");
-    EXPECT_EQ(EntriesOf(dir.path), (Names{"one", "two"})) << "nothing written, no temporary file left";
+    EXPECT_EQ(DirectoryEntries(dir.path), (Names{"one", "two"})) << "nothing written, no temporary file left";
   }
 }
 
 TEST(RecordRuns, AHaltedMergeInPlaceLeavesTheListAsItWas) {
-  ListDirectory dir;
-  WriteText(dir / "one", "a\n");
-  WriteText(dir / "two", "b\nc\nb\n");
+  TempDirectory dir;
+  WriteFile(dir / "one", "a\n");
+  WriteFile(dir / "two", "b\nc\nb\n");
   const ProgramRun run = RunTwynelist({"one", "two", "/O"}, dir.path);
   EXPECT_EQ(run.exitCode, 75);
-  EXPECT_EQ(ReadText(dir / "two"), "b\nc\nb\n");
-  EXPECT_EQ(EntriesOf(dir.path), (Names{"one", "two"}));
+  EXPECT_EQ(ReadFile(dir / "two"), "b\nc\nb\n");
+  EXPECT_EQ(DirectoryEntries(dir.path), (Names{"one", "two"}));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ std::string Reference(std::vector<Entry> one, const std::vector<Entry>& two, con
 TEST(ReferenceMerge, DatesTimesRightJustifiedAndRecordsAgreeWithTheReference) {
   const char* kinds[] = {"DT", "TM", "RJ6", ""};
   Random r{1994};
-  ListDirectory dir;
+  TempDirectory dir;
   for (int round = 0; round < 40; ++round) {
     std::vector<Key> keys;
     Names options{"one", "two", "out", "/O", "/Q", "/S+*"};
@@ -126,13 +126,13 @@ TEST(ReferenceMerge, DatesTimesRightJustifiedAndRecordsAgreeWithTheReference) {
     const bool keep = r.Next(2);
     if (keep) options.push_back("/K");
     const std::vector<Entry> one = SortedList(r, keys), two = SortedList(r, keys);
-    WriteText(dir / "one", TextOf(one));
-    WriteText(dir / "two", TextOf(two));
+    WriteFile(dir / "one", TextOf(one));
+    WriteFile(dir / "two", TextOf(two));
     const ProgramRun run = RunTwynelist(options, dir.path);
     std::string line;
     for (const std::string& o : options) line += o + " ";
     ASSERT_EQ(run.exitCode, 0) << line << run.err;
-    EXPECT_EQ(ReadText(dir / "out"), Reference(one, two, keys, keep)) << line;
+    EXPECT_EQ(ReadFile(dir / "out"), Reference(one, two, keys, keep)) << line;
   }
 }
 

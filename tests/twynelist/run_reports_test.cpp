@@ -12,12 +12,12 @@ namespace {
 using Names = std::vector<std::string>;
 
 // file 1 "a b c", file 2 "b c d": two cross-file duplicates.
-void TwoLists(const ListDirectory& dir) {
-  WriteText(dir / "one", "a\nb\nc\n");
-  WriteText(dir / "two", "b\nc\nd\n");
+void TwoLists(const TempDirectory& dir) {
+  WriteFile(dir / "one", "a\nb\nc\n");
+  WriteFile(dir / "two", "b\nc\nd\n");
 }
 
-ProgramRun RunOn(const ListDirectory& dir, Names options) {
+ProgramRun RunOn(const TempDirectory& dir, Names options) {
   Names arguments{"one", "two", "out", "/O"};
   arguments.insert(arguments.end(), options.begin(), options.end());
   return RunTwynelist(arguments, dir.path);
@@ -30,7 +30,7 @@ size_t Count(const std::string& text, const std::string& part) {
 }
 
 TEST(RunReports, CountsGoToStandardErrorUnlessQuiet) {
-  ListDirectory dir;
+  TempDirectory dir;
   TwoLists(dir);
   EXPECT_NE(RunOn(dir, {}).err.find("twynelist: 6 records read, 4 written, 2 duplicates stripped, 0 error records.\n"),
             std::string::npos);
@@ -39,11 +39,11 @@ TEST(RunReports, CountsGoToStandardErrorUnlessQuiet) {
 }
 
 TEST(RunReports, TheLogHoldsEveryRunAppended) {
-  ListDirectory dir;
+  TempDirectory dir;
   TwoLists(dir);
   ASSERT_EQ(RunOn(dir, {"/L"}).exitCode, 0);
   ASSERT_EQ(RunOn(dir, {"/LTWYNE.LOG", "/E"}).exitCode, 0);
-  const std::string log = ReadText(dir / "TWYNE.LOG");
+  const std::string log = ReadFile(dir / "TWYNE.LOG");
   EXPECT_EQ(Count(log, "twynelist run of "), 2u);
   EXPECT_EQ(Count(log, "  command line: one two out /O /L\n"), 1u);
   EXPECT_NE(log.find("  file 1: \"" + dir / "one" + "\"\n  file 2: \"" + dir / "two" + "\"\n  result: \"" +
@@ -56,17 +56,17 @@ TEST(RunReports, TheLogHoldsEveryRunAppended) {
 }
 
 TEST(RunReports, AHaltedRunLogsItsExitCode) {
-  ListDirectory dir;
-  WriteText(dir / "one", "b\na\n");
-  WriteText(dir / "two", "c\n");
+  TempDirectory dir;
+  WriteFile(dir / "one", "b\na\n");
+  WriteFile(dir / "two", "c\n");
   EXPECT_EQ(RunOn(dir, {"/LRUN.LOG"}).exitCode, 75);
-  EXPECT_NE(ReadText(dir / "RUN.LOG").find("  exit code: 75\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir / "RUN.LOG").find("  exit code: 75\n"), std::string::npos);
 }
 
 TEST(RunReports, VerboseListsDuplicatesAndErrorRecords) {
-  ListDirectory dir;
-  WriteText(dir / "one", "a\na\nb\n\nc\n");
-  WriteText(dir / "two", "b\nc\n");
+  TempDirectory dir;
+  WriteFile(dir / "one", "a\na\nb\n\nc\n");
+  WriteFile(dir / "two", "b\nc\n");
   const ProgramRun screen = RunOn(dir, {"/V", "/E"});
   EXPECT_NE(screen.err.find("twynelist: duplicate in file 1 line 2: a\n"), std::string::npos);
   EXPECT_NE(screen.err.find("twynelist: duplicate in file 2 line 1: b\n"), std::string::npos);
@@ -78,7 +78,7 @@ TEST(RunReports, VerboseListsDuplicatesAndErrorRecords) {
 
   const ProgramRun toLog = RunOn(dir, {"/VL", "/EA"});
   EXPECT_EQ(toLog.err.find("duplicate in"), std::string::npos);
-  const std::string log = ReadText(dir / "TWYNE.LOG");
+  const std::string log = ReadFile(dir / "TWYNE.LOG");
   EXPECT_NE(log.find("  empty error, stripped, in file 1 line 4: \n"), std::string::npos);
   EXPECT_NE(log.find("  error records: 1, stripped: 1\n"), std::string::npos);
 
@@ -87,67 +87,67 @@ TEST(RunReports, VerboseListsDuplicatesAndErrorRecords) {
 }
 
 TEST(RunReports, TheTrashFileGetsWhatWasLeftOut) {
-  ListDirectory dir;
-  WriteText(dir / "one", "a 1\nb 2\n");
-  WriteText(dir / "two", "c 2\nd 3\n");
+  TempDirectory dir;
+  WriteFile(dir / "one", "a 1\nb 2\n");
+  WriteFile(dir / "two", "c 2\nd 3\n");
   ASSERT_EQ(RunOn(dir, {"/F2", "/T"}).exitCode, 0);
   ASSERT_EQ(RunOn(dir, {"/F2", "/T+K"}).exitCode, 0);
-  const std::string trash = ReadText(dir / "TRASH.CAN");
+  const std::string trash = ReadFile(dir / "TRASH.CAN");
   EXPECT_EQ(Count(trash, "=== twynelist trash of "), 2u);
   EXPECT_NE(trash.find("\"" + dir / "one" + "\", \"" + dir / "two" + "\", \"" + dir / "out" + "\"\nc 2\n=== 1 record ===\n"),
             std::string::npos);
   EXPECT_NE(trash.find("\"\n2\n=== 1 record ===\n"), std::string::npos) << "+K: the key only";
 
   ASSERT_EQ(RunOn(dir, {"/F2", "/F1", "/M M", "/TKEYS.TXT+N+K"}).exitCode, 0);
-  EXPECT_EQ(ReadText(dir / "KEYS.TXT"), "") << "nothing left out, nothing written";
+  EXPECT_EQ(ReadFile(dir / "KEYS.TXT"), "") << "nothing left out, nothing written";
   ASSERT_EQ(RunOn(dir, {"/F2", "/TKEYS.TXT+N+K", "/EA"}).exitCode, 0);
-  WriteText(dir / "one", "a 1\n\nb 2\n");
+  WriteFile(dir / "one", "a 1\n\nb 2\n");
   ASSERT_EQ(RunOn(dir, {"/F2", "/TKEYS.TXT+N+K", "/EA"}).exitCode, 0);
-  EXPECT_EQ(ReadText(dir / "KEYS.TXT"), "2\n\n2\n") << "keys of duplicates, a stripped error record whole";
+  EXPECT_EQ(ReadFile(dir / "KEYS.TXT"), "2\n\n2\n") << "keys of duplicates, a stripped error record whole";
 }
 
 TEST(RunReports, LogAndTrashFilesTakeAPathAfterAnEqualsSign) {
-  ListDirectory dir;
+  TempDirectory dir;
   TwoLists(dir);
-  ASSERT_EQ(EntriesOf(dir.path).size(), 2u);
+  ASSERT_EQ(DirectoryEntries(dir.path).size(), 2u);
   ASSERT_EQ(RunOn(dir, {"/L=" + dir / "a.log", "/T=" + dir / "a.can" + "+K+N"}).exitCode, 0);
-  EXPECT_NE(ReadText(dir / "a.log").find("  exit code: 0\n"), std::string::npos);
-  EXPECT_EQ(ReadText(dir / "a.can"), "b\nc\n");
+  EXPECT_NE(ReadFile(dir / "a.log").find("  exit code: 0\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir / "a.can"), "b\nc\n");
 }
 
 TEST(RunReports, TheTrashFileOfDosListsEndsItsLinesAsTheyDo) {
-  ListDirectory dir;
-  WriteText(dir / "one", "a\r\nb\r\n");
-  WriteText(dir / "two", "b\r\n");
+  TempDirectory dir;
+  WriteFile(dir / "one", "a\r\nb\r\n");
+  WriteFile(dir / "two", "b\r\n");
   ASSERT_EQ(RunOn(dir, {"/T"}).exitCode, 0);
-  const std::string trash = ReadText(dir / "TRASH.CAN");
+  const std::string trash = ReadFile(dir / "TRASH.CAN");
   EXPECT_EQ(trash.substr(trash.find("\r\n")), "\r\nb\r\n=== 1 record ===\r\n");
 }
 
 TEST(RunReports, File1CompareReportsTheFirstOfEachKeyUnderV1) {
-  ListDirectory dir;
-  WriteText(dir / "one", "a\nb\n");
-  WriteText(dir / "two", "a\na\nb\nc\n");
+  TempDirectory dir;
+  WriteFile(dir / "one", "a\nb\n");
+  WriteFile(dir / "two", "a\na\nb\nc\n");
   const ProgramRun run = RunOn(dir, {"/1", "/K", "/V1"});
-  EXPECT_EQ(ReadText(dir / "out"), "c\n");
+  EXPECT_EQ(ReadFile(dir / "out"), "c\n");
   EXPECT_NE(run.err.find("duplicate in file 2 line 1: a\n"), std::string::npos);
   EXPECT_EQ(run.err.find("file 2 line 2"), std::string::npos);
   EXPECT_NE(run.err.find("duplicate in file 2 line 3: b\n"), std::string::npos);
 }
 
 TEST(RunReports, ALogOrTrashFileThatCannotBeWrittenEndsTheRunBeforeTheMerge) {
-  ListDirectory dir;
+  TempDirectory dir;
   TwoLists(dir);
   mkdir((dir / "folder").c_str(), 0700);
   const ProgramRun log = RunOn(dir, {"/Lfolder"});
   EXPECT_EQ(log.exitCode, 5);
   EXPECT_NE(log.err.find("access denied for log file \"" + dir / "folder" + "\"."), std::string::npos);
-  EXPECT_EQ(EntriesOf(dir.path), (Names{"folder", "one", "two"}));
+  EXPECT_EQ(DirectoryEntries(dir.path), (Names{"folder", "one", "two"}));
   rmdir((dir / "folder").c_str());
   const ProgramRun same = RunOn(dir, {"/Tone"});
   EXPECT_EQ(same.exitCode, 24);
-  EXPECT_EQ(ReadText(dir / "one"), "a\nb\nc\n");
-  EXPECT_EQ(EntriesOf(dir.path), (Names{"one", "two"}));
+  EXPECT_EQ(ReadFile(dir / "one"), "a\nb\nc\n");
+  EXPECT_EQ(DirectoryEntries(dir.path), (Names{"one", "two"}));
 }
 
 }  // namespace

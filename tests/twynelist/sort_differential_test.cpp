@@ -62,7 +62,7 @@ KeyChoice RandomKeys(Random& random) {
   return choice;
 }
 
-std::string Sorted(const ListDirectory& dir, Names options, const Names& files) {
+std::string Sorted(const TempDirectory& dir, Names options, const Names& files) {
   options.insert(options.end(), files.begin(), files.end());
   const ProgramRun run = FinishProgram(StartProgram("/usr/bin/sort", options, dir.path));
   EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -72,13 +72,13 @@ std::string Sorted(const ListDirectory& dir, Names options, const Names& files) 
 TEST(SortDifferential, FieldKeyedMergesAgreeWithSortMerge) {
   setenv("LC_ALL", "C", 1);
   Random random{21};
-  ListDirectory dir;
+  TempDirectory dir;
   for (int round = 0; round < 40; ++round) {
     const KeyChoice keys = RandomKeys(random);
-    WriteText(dir / "raw1", RandomLines(random, 1 + random.Next(30)));
-    WriteText(dir / "raw2", RandomLines(random, 1 + random.Next(30)));
-    WriteText(dir / "one", Sorted(dir, keys.sort, {"raw1"}));
-    WriteText(dir / "two", Sorted(dir, keys.sort, {"raw2"}));
+    WriteFile(dir / "raw1", RandomLines(random, 1 + random.Next(30)));
+    WriteFile(dir / "raw2", RandomLines(random, 1 + random.Next(30)));
+    WriteFile(dir / "one", Sorted(dir, keys.sort, {"raw1"}));
+    WriteFile(dir / "two", Sorted(dir, keys.sort, {"raw2"}));
     for (const bool keep : {false, true}) {
       Names sortOptions = keys.sort;
       sortOptions.insert(sortOptions.begin(), keep ? "-m" : "-mu");
@@ -89,7 +89,7 @@ TEST(SortDifferential, FieldKeyedMergesAgreeWithSortMerge) {
       ASSERT_EQ(run.exitCode, 0) << run.err;
       std::string options;
       for (const std::string& a : arguments) options += a + " ";
-      EXPECT_EQ(ReadText(dir / "out"), Sorted(dir, sortOptions, {"one", "two"})) << options;
+      EXPECT_EQ(ReadFile(dir / "out"), Sorted(dir, sortOptions, {"one", "two"})) << options;
     }
   }
 }

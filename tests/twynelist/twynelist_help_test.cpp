@@ -13,7 +13,7 @@
 namespace {
 
 // The shell reports how the program ended and stays, so that the screen can be read.
-std::string InDirectory(const ListDirectory& dir, const std::string& arguments) {
+std::string InDirectory(const TempDirectory& dir, const std::string& arguments) {
   return "cd " + dir.path + " && " + TwynelistProgram() + arguments +
          "; echo \"exit status $?\"; exec sleep 600";
 }
@@ -29,6 +29,14 @@ bool TypeCommandLine(const TmuxSession& tmux, const std::string& line) {
   }
   SendKeys(tmux, {"Enter"});
   return WaitForText(tmux, "F10 enters Command");
+}
+
+// Builds the line in Help and leaves with Escape, up to the closing question.
+void AskToRun(const TmuxSession& tmux, const std::string& line) {
+  ASSERT_TRUE(EnterHelp(tmux));
+  ASSERT_TRUE(TypeCommandLine(tmux, line));
+  SendKeys(tmux, {"Escape"});
+  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
 }
 
 bool Shown(const TmuxSession& tmux, std::string_view text) {
@@ -50,30 +58,24 @@ class TwynelistHelp : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(TmuxInstalled()) << "tmux is needed: run scripts/install-deps";
-    WriteText(dir / "one", "a\nc\n");
-    WriteText(dir / "two", "b\n");
+    WriteFile(dir / "one", "a\nc\n");
+    WriteFile(dir / "two", "b\n");
   }
-  ListDirectory dir;
+  TempDirectory dir;
 };
 
 TEST_F(TwynelistHelp, RunsTheLineBuiltInHelpWhenAnsweredYes) {
   TmuxSession tmux(InDirectory(dir, ""));
-  ASSERT_TRUE(EnterHelp(tmux));
-  ASSERT_TRUE(TypeCommandLine(tmux, "one two out"));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  ASSERT_NO_FATAL_FAILURE(AskToRun(tmux, "one two out"));
   SendKeys(tmux, {"y"});
   ASSERT_TRUE(WaitForText(tmux, "exit status 0"));
   EXPECT_TRUE(WaitForText(tmux, "twynelist: merged into \"" + dir / "out" + "\"."));
-  EXPECT_EQ(ReadText(dir / "out"), "a\nb\nc\n");
+  EXPECT_EQ(ReadFile(dir / "out"), "a\nb\nc\n");
 }
 
 TEST_F(TwynelistHelp, EndsWithTheRunsExitCode) {
   TmuxSession tmux(InDirectory(dir, ""));
-  ASSERT_TRUE(EnterHelp(tmux));
-  ASSERT_TRUE(TypeCommandLine(tmux, "one none out"));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  ASSERT_NO_FATAL_FAILURE(AskToRun(tmux, "one none out"));
   SendKeys(tmux, {"Y"});
   ASSERT_TRUE(WaitForText(tmux, "exit status 12"));
   EXPECT_TRUE(WaitForText(tmux, "twynelist: input file \"" + dir / "none" + "\" not found."));
@@ -81,14 +83,11 @@ TEST_F(TwynelistHelp, EndsWithTheRunsExitCode) {
 
 TEST_F(TwynelistHelp, AnsweredNoItEndsWithTheFarewell) {
   TmuxSession tmux(InDirectory(dir, ""));
-  ASSERT_TRUE(EnterHelp(tmux));
-  ASSERT_TRUE(TypeCommandLine(tmux, "one two out"));
-  SendKeys(tmux, {"Escape"});
-  ASSERT_TRUE(WaitForText(tmux, "Do you want to run TWYNE? (Y/N)"));
+  ASSERT_NO_FATAL_FAILURE(AskToRun(tmux, "one two out"));
   SendKeys(tmux, {"n"});
   ASSERT_TRUE(WaitForText(tmux, "exit status 0"));
   EXPECT_TRUE(WaitForText(tmux, "Happy Merging!"));
-  EXPECT_EQ(EntriesOf(dir.path), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(DirectoryEntries(dir.path), (std::vector<std::string>{"one", "two"}));
 }
 
 TEST_F(TwynelistHelp, AHelpSwitchOpensHelpWithoutCommandEntry) {

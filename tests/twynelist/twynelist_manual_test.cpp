@@ -14,7 +14,7 @@ namespace {
 const std::string Page = MANUAL_PAGES "/twynelist.1";
 
 std::string Section(const std::string& name) {
-  const std::string text = ReadText(Page);
+  const std::string text = ReadFile(Page);
   const size_t start = text.find(".SH " + name + "\n");
   if (start == std::string::npos) return {};
   const size_t end = text.find("\n.SH ", start + 1);

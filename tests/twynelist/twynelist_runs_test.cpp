@@ -53,42 +53,42 @@ const MergeCase mergeCases[] = {
 TEST(TwynelistMerge, WritesTheResultThatItsOptionsAskFor) {
   for (const MergeCase& c : mergeCases) {
     SCOPED_TRACE(c.what);
-    ListDirectory dir;
-    WriteText(dir / "one", c.file1);
-    if (!c.file2.empty()) WriteText(dir / "two", c.file2);
+    TempDirectory dir;
+    WriteFile(dir / "one", c.file1);
+    if (!c.file2.empty()) WriteFile(dir / "two", c.file2);
     const ProgramRun run = RunTwynelist(c.arguments, dir.path, c.input);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ReadText(dir / c.resultFile), c.result);
+    EXPECT_EQ(ReadFile(dir / c.resultFile), c.result);
     EXPECT_EQ(run.out, "") << "the list goes to standard output only when file 3 names it";
-    EXPECT_FALSE(PathExists(dir / "#temp_m#.$$$"));
+    EXPECT_FALSE(Exists(dir / "#temp_m#.$$$"));
   }
 }
 
 TEST(TwynelistMerge, LinesOfAnyLengthAreMergedWhole) {
-  ListDirectory dir;
+  TempDirectory dir;
   const std::string longA(100000, 'a'), longB(70000, 'b');
-  WriteText(dir / "one", longA + "\n");
-  WriteText(dir / "two", longB + "\n");
+  WriteFile(dir / "one", longA + "\n");
+  WriteFile(dir / "two", longB + "\n");
   const ProgramRun run = RunTwynelist({"one", "two", "out"}, dir.path);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(ReadText(dir / "out"), longA + "\n" + longB + "\n");
+  EXPECT_EQ(ReadFile(dir / "out"), longA + "\n" + longB + "\n");
 }
 
 TEST(TwynelistMerge, WritesToStandardOutputWhenFile3NamesIt) {
-  ListDirectory dir;
-  WriteText(dir / "one", "a\nc\n");
-  WriteText(dir / "two", "b\n");
+  TempDirectory dir;
+  WriteFile(dir / "one", "a\nc\n");
+  WriteFile(dir / "two", "b\n");
   const ProgramRun run = RunTwynelist({"one", "two", "/dev/stdout", "/Q"}, dir.path);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "a\nb\nc\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(EntriesOf(dir.path), (Names{"one", "two"}));
+  EXPECT_EQ(DirectoryEntries(dir.path), (Names{"one", "two"}));
 }
 
 TEST(TwynelistMerge, SaysWhereTheResultWentUnlessQuiet) {
-  ListDirectory dir;
-  WriteText(dir / "one", "a\n");
-  WriteText(dir / "two", "b\n");
+  TempDirectory dir;
+  WriteFile(dir / "one", "a\n");
+  WriteFile(dir / "two", "b\n");
   const ProgramRun told = RunTwynelist({"one", "two", "out"}, dir.path);
   EXPECT_EQ(told.err, "twynelist: merged into \"" + dir / "out" + "\".\n"
                       "twynelist: 2 records read, 2 written, 0 duplicates stripped, 0 error records.\n");
@@ -98,16 +98,16 @@ TEST(TwynelistMerge, SaysWhereTheResultWentUnlessQuiet) {
 }
 
 TEST(TwynelistMerge, AsksBeforeReplacingUnlessTold) {
-  ListDirectory dir;
-  WriteText(dir / "one", "a\n");
-  WriteText(dir / "two", "b\n");
+  TempDirectory dir;
+  WriteFile(dir / "one", "a\n");
+  WriteFile(dir / "two", "b\n");
   const ProgramRun refused = RunTwynelist({"one", "two"}, dir.path, "n");
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_NE(refused.err.find("\"" + dir / "two" + "\" exists.  Overwrite it? (Y/N) "),
             std::string::npos);
   EXPECT_NE(refused.err.find("twynelist: terminated by user.\n"), std::string::npos);
-  EXPECT_EQ(ReadText(dir / "two"), "b\n");
-  EXPECT_EQ(EntriesOf(dir.path), (Names{"one", "two"}));
+  EXPECT_EQ(ReadFile(dir / "two"), "b\n");
+  EXPECT_EQ(DirectoryEntries(dir.path), (Names{"one", "two"}));
 
   const ProgramRun quiet = RunTwynelist({"one", "two", "/Q"}, dir.path, "y");
   EXPECT_EQ(quiet.exitCode, 0);
@@ -119,7 +119,7 @@ TEST(TwynelistMerge, AsksBeforeReplacingUnlessTold) {
 }
 
 TEST(TwynelistMerge, AnswersHelpAndVersionOnStandardOutput) {
-  ListDirectory dir;
+  TempDirectory dir;
   const ProgramRun help = RunTwynelist({"--help"}, dir.path);
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: twynelist FileName1 [FileName2] [FileName3]")) << help.out;
@@ -131,7 +131,7 @@ TEST(TwynelistMerge, AnswersHelpAndVersionOnStandardOutput) {
 
 // Asked-for output that cannot be written is not a success.
 TEST(TwynelistMerge, HelpOrVersionThatCannotBeWrittenFails) {
-  ListDirectory dir;
+  TempDirectory dir;
   for (const std::string option : {"--help", "--version"}) {
     SCOPED_TRACE(option);
     const ProgramRun run =
@@ -147,7 +147,7 @@ TEST(TwynelistMerge, HelpOrVersionThatCannotBeWrittenFails) {
 TEST(TwynelistMerge, AgreesWithTwyne) {
   const Names optionSets[] = {{}, {"/D"}, {"/C"}, {"/K"}, {"/D", "/C"}, {"/D", "/K"}, {"/C", "/K"}};
   const char* words[] = {"apple", "Apple", "APPLE", "b", "B", "banana", "cherry", "", "zed"};
-  ListDirectory dir;
+  TempDirectory dir;
   unsigned seed = 20;
   auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 16; };
   for (const Names& options : optionSets) {
@@ -165,7 +165,7 @@ TEST(TwynelistMerge, AgreesWithTwyne) {
       });
       std::string text;
       for (const auto& line : lines) text += line + "\n";
-      WriteText(dir / file, text);
+      WriteFile(dir / file, text);
     }
     Names byTwyne{"one", "two", "byTwyne"}, byList{"one", "two", "byList", "/O", "/E"};
     byTwyne.insert(byTwyne.end(), options.begin(), options.end());
@@ -174,7 +174,7 @@ TEST(TwynelistMerge, AgreesWithTwyne) {
     ASSERT_EQ(FinishProgram(StartProgram(TwyneProgram(), byTwyne, dir.path)).exitCode, 0);
     const ProgramRun run = RunTwynelist(byList, dir.path);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ReadText(dir / "byList"), ReadText(dir / "byTwyne")) << options.size();
+    EXPECT_EQ(ReadFile(dir / "byList"), ReadFile(dir / "byTwyne")) << options.size();
   }
 }
 

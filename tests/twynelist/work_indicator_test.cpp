@@ -45,10 +45,10 @@ std::string Lines(int count) {
 // File 1 is a pipe fed by the test, so the merge waits between batches.
 void RunWithIndicator(const std::string& option, const std::string& firstMark) {
   ASSERT_TRUE(TmuxInstalled()) << "tmux is needed: run scripts/install-deps";
-  ListDirectory dir;
+  TempDirectory dir;
   mkfifo((dir / "one").c_str(), 0600);
   const int feed = open((dir / "one").c_str(), O_RDWR | O_CLOEXEC);
-  WriteText(dir / "two", "zzz\n");
+  WriteFile(dir / "two", "zzz\n");
   TmuxSession tmux("cd " + dir.path + " && " + TwynelistProgram() + " one two out /Q " + option +
                    "; echo \"exit status $?\"; exec sleep 600");
   const std::string corner = std::string(79, ' ');
@@ -63,7 +63,7 @@ void RunWithIndicator(const std::string& option, const std::string& firstMark) {
   close(feed);
   EXPECT_TRUE(WaitForText(tmux, "exit status 0"));
   EXPECT_EQ(TopRow(tmux), "exit status 0");
-  EXPECT_EQ(ReadText(dir / "out"), Lines(300) + "zzz\n");
+  EXPECT_EQ(ReadFile(dir / "out"), Lines(300) + "zzz\n");
 }
 
 TEST(WorkIndicatorOnTerminal, TurnsEvery200RecordsAndClearsItsCorner) { RunWithIndicator("", "|"); }
@@ -74,9 +74,9 @@ TEST(WorkIndicatorOnTerminal, StaysAwayWhenTurnedOff) { RunWithIndicator("/I-", 
 // file size limit) takes its mark away with it.
 TEST(WorkIndicatorOnTerminal, IsClearedWhenTheRunEndsEarly) {
   ASSERT_TRUE(TmuxInstalled()) << "tmux is needed: run scripts/install-deps";
-  ListDirectory dir;
-  WriteText(dir / "one", Lines(60000));
-  WriteText(dir / "two", Lines(60000));
+  TempDirectory dir;
+  WriteFile(dir / "one", Lines(60000));
+  WriteFile(dir / "two", Lines(60000));
   TmuxSession tmux("cd " + dir.path + " && ulimit -f 100 && " + TwynelistProgram() +
                    " one two out /K; echo \"exit status $?\"; exec sleep 600");
   ASSERT_TRUE(WaitForText(tmux, "exit status 80"));
@@ -85,10 +85,10 @@ TEST(WorkIndicatorOnTerminal, IsClearedWhenTheRunEndsEarly) {
 
 TEST(WorkIndicatorOnTerminal, IsClearedByCtrlC) {
   ASSERT_TRUE(TmuxInstalled()) << "tmux is needed: run scripts/install-deps";
-  ListDirectory dir;
+  TempDirectory dir;
   mkfifo((dir / "one").c_str(), 0600);
   const int feed = open((dir / "one").c_str(), O_RDWR | O_CLOEXEC);
-  WriteText(dir / "two", "zzz\n");
+  WriteFile(dir / "two", "zzz\n");
   TmuxSession tmux("cd " + dir.path + " && " + TwynelistProgram() +
                    " one two out; echo \"exit status $?\"; exec sleep 600");
   const std::string lines = Lines(10);
