@@ -14,8 +14,11 @@ constexpr int endingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGABRT, SIGTERM, 
                                  SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR,  SIGSTKFLT, SIGIO};
 
 // Signals that the program's own steps raise: a fault, or a write to a pipe
-// nobody reads. Blocking them would not keep them waiting, and a write to a
-// closed pipe must end the run from whichever thread makes it.
+// nobody reads. They are not held off while the merge runs, since a write to
+// a closed pipe must end the run from whichever thread makes it; they are
+// held off only where the temporary file is made or renamed, steps of system
+// calls alone, so that one sent from outside in that moment waits until the
+// file is known.
 constexpr int raisedSignals[] = {SIGPIPE, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 
 // Read by the signal handler, so only plain data it can use safely.
@@ -70,6 +73,13 @@ sigset_t EndingSet() {
   return set;
 }
 
+// Every signal that would end the run, for the moments it must wait.
+sigset_t HeldSet() {
+  sigset_t set = EndingSet();
+  for (int s : raisedSignals) sigaddset(&set, s);
+  return set;
+}
+
 // A signal the run was started with ignored (nohup, a shell's background job)
 // stays ignored, and a handler already there (a sanitizer's) is left alone.
 void Handle(int signalNumber, const struct sigaction& action) {
@@ -90,11 +100,21 @@ void InstallInterruptHandlers() {
 }
 
 void BlockInterrupts() {
-  const sigset_t set = EndingSet();
+  const sigset_t set = HeldSet();
   sigprocmask(SIG_BLOCK, &set, nullptr);
 }
 
 void UnblockInterrupts() {
+  const sigset_t set = HeldSet();
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void BlockEndingSignals() {
+  const sigset_t set = EndingSet();
+  sigprocmask(SIG_BLOCK, &set, nullptr);
+}
+
+void UnblockEndingSignals() {
   const sigset_t set = EndingSet();
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }

@@ -17,6 +17,10 @@ void InstallInterruptHandlers();
 // hands.
 void BlockInterrupts();
 void UnblockInterrupts();
+// Only the signals sent from outside: a thread started meanwhile leaves them
+// to the main thread but still meets its own faults and broken pipes.
+void BlockEndingSignals();
+void UnblockEndingSignals();
 
 // The temporary file of this run, the entry name in the directory dirFd, until
 // it is renamed or removed. It is removed only while that entry is still the

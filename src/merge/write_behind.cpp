@@ -27,14 +27,14 @@ void WriteHandedBuffers(WriteBehind& behind) {
 bool StartWriteBehind(WriteBehind& behind, int fd) {
   behind.fd = fd;
   // Interrupts stay with the main thread, which knows what to clean up.
-  BlockInterrupts();
+  BlockEndingSignals();
   bool started = true;
   try {
     behind.thread = std::thread(WriteHandedBuffers, std::ref(behind));
   } catch (const std::system_error&) {
     started = false;
   }
-  UnblockInterrupts();
+  UnblockEndingSignals();
   return started;
 }
 
