@@ -125,6 +125,13 @@ void AdvanceInput(CheckedInput& input, InputContext& context) {
       if (TakeErrorRecord(input, context)) return;
       continue;
     }
+    // Halting, nothing is ever swapped, so nothing is held back either: the
+    // records read are those merged, and one ahead.
+    if (context.policy.halt) {
+      HandOn(input, input.incoming, true);
+      input.lastGood = input.head;
+      return;
+    }
     const bool handOn = input.holding;
     if (handOn) HandOn(input, input.held, true);
     std::swap(input.held, input.incoming);

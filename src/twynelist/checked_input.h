@@ -7,8 +7,9 @@
 // one before it when that puts both in order. Halting, the stream stops at
 // the first faulty record and says so.
 //
-// The last good record is held back until the next one is read, so that a
-// pair typed the wrong way round can still be turned. Records change places
+// Unless the merge halts on errors, the last good record is held back until
+// the next one is read, so that a pair typed the wrong way round can still be
+// turned. Records change places
 // by pointer, never by a copy, on the common path.
 
 #include <array>

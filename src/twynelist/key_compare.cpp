@@ -27,19 +27,19 @@ int CompareByteWise(std::string_view a, std::string_view b, bool foldCase, size_
 
 int CompareValues(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
 
-int CompareField(const KeyRules& rules, const KeyField& field, const Record& a, const KeySlice& ka,
-                 const Record& b, const KeySlice& kb) {
+int CompareField(const KeyRules& rules, const KeyField& field, const char* a, const KeySlice& ka,
+                 const char* b, const KeySlice& kb) {
+  const std::string_view textA(a + ka.offset, ka.length), textB(b + kb.offset, kb.length);
   switch (field.kind) {
     case KeyKind::date:
     case KeyKind::time:
       return CompareValues(ka.value, kb.value);
     case KeyKind::rightJustified:
-      return CompareKeyTexts(KeyFieldText(a, ka), KeyFieldText(b, kb), rules.caseInsensitive,
-                             static_cast<size_t>(field.width));
+      return CompareKeyTexts(textA, textB, rules.caseInsensitive, static_cast<size_t>(field.width));
     case KeyKind::text:
       break;
   }
-  return CompareKeyTexts(KeyFieldText(a, ka), KeyFieldText(b, kb), rules.caseInsensitive);
+  return CompareKeyTexts(textA, textB, rules.caseInsensitive);
 }
 
 }  // namespace
@@ -48,10 +48,11 @@ int CompareKeyTextsSlowly(std::string_view a, std::string_view b, bool foldCase,
   return CompareByteWise(a, b, foldCase, width);
 }
 
-int CompareKeyFields(const KeyRules& rules, const Record& a, const Record& b) {
+int CompareKeyFieldsOf(const KeyRules& rules, const char* a, const RecordKeys& keysA, const char* b,
+                       const RecordKeys& keysB) {
   for (int i = 0; i < rules.fieldCount; ++i) {
     const KeyField& field = rules.fields[i];
-    const int order = CompareField(rules, field, a, a.keys[i], b, b.keys[i]);
+    const int order = CompareField(rules, field, a, keysA[i], b, keysB[i]);
     if (order != 0) return field.descending != rules.descending ? -order : order;
   }
   return 0;

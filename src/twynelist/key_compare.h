@@ -9,7 +9,13 @@
 #include "key_rules.h"
 #include "record.h"
 
-int CompareKeyFields(const KeyRules& rules, const Record& a, const Record& b);
+// The key fields of two record texts, found by FindKeysInText.
+int CompareKeyFieldsOf(const KeyRules& rules, const char* a, const RecordKeys& keysA, const char* b,
+                       const RecordKeys& keysB);
+
+inline int CompareKeyFields(const KeyRules& rules, const Record& a, const Record& b) {
+  return CompareKeyFieldsOf(rules, a.bytes.data(), a.keys, b.bytes.data(), b.keys);
+}
 
 // The text of two keys, a-z folded to A-Z when case is ignored. Each is
 // right-justified in `width` characters (blanks on the left) when width is
@@ -22,8 +28,13 @@ inline int CompareKeyTexts(std::string_view a, std::string_view b, bool foldCase
   return CompareKeyTextsSlowly(a, b, foldCase, width);
 }
 
+// Two records whose whole text is the key.
+inline int CompareWholeKeys(const KeyRules& rules, std::string_view a, std::string_view b) {
+  const int order = CompareKeyTexts(a, b, rules.caseInsensitive);
+  return rules.descending ? -order : order;
+}
+
 inline int CompareRecordKeys(const KeyRules& rules, const Record& a, const Record& b) {
   if (!WholeRecordKey(rules)) return CompareKeyFields(rules, a, b);
-  const int order = CompareKeyTexts(RecordText(a), RecordText(b), rules.caseInsensitive);
-  return rules.descending ? -order : order;
+  return CompareWholeKeys(rules, RecordText(a), RecordText(b));
 }

@@ -21,10 +21,9 @@ void PutField(FieldSpans& fields, int i, size_t begin, size_t end) {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Empty: no text on any line; blank: nothing but blanks.
-RecordError EmptyOrBlank(const Record& record) {
+RecordError EmptyOrBlank(std::string_view text) {
   bool blanks = false;
-  for (size_t i = 0; i < record.size; ++i) {
-    const char c = record.bytes[i];
+  for (const char c : text) {
     if (IsBlank(c)) {
       blanks = true;
     } else if (c != lineJoint) {
@@ -81,9 +80,9 @@ int SplitAtRuns(FieldScan& scan, FieldSpans& fields, int wanted) {
 
 // The common case: every delimiter counts wherever it stands, so a field
 // ends at the first byte the table marks.
-int SplitAtRunsPlainly(const KeyRules& rules, const Record& record, FieldSpans& fields, int wanted) {
-  const unsigned char* text = reinterpret_cast<const unsigned char*>(record.bytes.data());
-  const size_t size = record.size;
+int SplitAtRunsPlainly(const KeyRules& rules, std::string_view record, FieldSpans& fields, int wanted) {
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(record.data());
+  const size_t size = record.size();
   size_t at = 0;
   int count = 0;
   while (count < wanted) {
@@ -155,15 +154,15 @@ RecordError ReadValue(const KeyField& field, std::string_view text, KeySlice& ke
 }
 
 // The fields of the record's text, at most `wanted` of them.
-int SplitFields(const KeyRules& rules, const Record& record, FieldSpans& fields, int wanted) {
+int SplitFields(const KeyRules& rules, std::string_view record, FieldSpans& fields, int wanted) {
   if (rules.runLength == 0 && !rules.afterFirstSpace) return SplitAtRunsPlainly(rules, record, fields, wanted);
-  FieldScan scan{rules, record.bytes.data(), record.size};
+  FieldScan scan{rules, record.data(), record.size()};
   return rules.runLength == 0 ? SplitAtRuns(scan, fields, wanted) : SplitAtCounts(scan, fields, wanted);
 }
 
 // Kept out of FindKeys so that a whole-line key does not pay for setting up
 // the field table and its stack guard on every record.
-[[gnu::noinline]] RecordError FindFieldKeys(const KeyRules& rules, Record& record) {
+[[gnu::noinline]] RecordError FindFieldKeys(const KeyRules& rules, std::string_view record, RecordKeys& keys) {
   FieldSpans fields;
   const int found = SplitFields(rules, record, fields, rules.lastField);
   size_t length = 0, padded = 0;
@@ -171,13 +170,13 @@ int SplitFields(const KeyRules& rules, const Record& record, FieldSpans& fields,
     const KeyField& field = rules.fields[i];
     if (field.field > found) return MissingField(field.field, found);
     const uint32_t fieldLength = fields.length[field.field - 1];
-    record.keys[i] = {fields.offset[field.field - 1], fieldLength, 0};
+    keys[i] = {fields.offset[field.field - 1], fieldLength, 0};
     length += fieldLength;
     padded += PaddedLength(field, fieldLength);
   }
   if (length > maxKeyLength) return RecordError::length;
   for (int i = 0; rules.readsValues && i < rules.fieldCount; ++i) {
-    const RecordError error = ReadValue(rules.fields[i], KeyFieldText(record, record.keys[i]), record.keys[i]);
+    const RecordError error = ReadValue(rules.fields[i], record.substr(keys[i].offset, keys[i].length), keys[i]);
     if (error != RecordError::none) return error;
   }
   return padded > maxKeyLength ? RecordError::padding : RecordError::none;
@@ -185,8 +184,8 @@ int SplitFields(const KeyRules& rules, const Record& record, FieldSpans& fields,
 
 }  // namespace
 
-void FindKeys(const KeyRules& rules, Record& record) {
-  record.error = EmptyOrBlank(record);
-  if (record.error != RecordError::none || WholeRecordKey(rules)) return;
-  record.error = FindFieldKeys(rules, record);
+RecordError FindKeysInText(const KeyRules& rules, std::string_view text, RecordKeys& keys) {
+  const RecordError error = EmptyOrBlank(text);
+  if (error != RecordError::none || WholeRecordKey(rules)) return error;
+  return FindFieldKeys(rules, text, keys);
 }

@@ -6,5 +6,11 @@
 #include "key_rules.h"
 #include "record.h"
 
+// Fills keys from a record's text (its lines joined by '\n') and tells the
+// kind of faulty record it is, if any.
+RecordError FindKeysInText(const KeyRules& rules, std::string_view text, RecordKeys& keys);
+
 // Fills record.keys and record.error.
-void FindKeys(const KeyRules& rules, Record& record);
+inline void FindKeys(const KeyRules& rules, Record& record) {
+  record.error = FindKeysInText(rules, RecordText(record), record.keys);
+}

@@ -24,13 +24,15 @@ struct KeySlice {
   int64_t value = 0;
 };
 
+using RecordKeys = std::array<KeySlice, maxRecordKeys>;
+
 struct Record {
   std::vector<char> bytes;         // text, then copySlack spare bytes
   size_t size = 0;                 // bytes of text
   std::vector<uint32_t> lineStarts;  // the offset of each line's first byte
   uint64_t lineNumber = 0;         // of its first line in its file
   int file = 0;                    // 1 or 2
-  std::array<KeySlice, maxRecordKeys> keys{};
+  RecordKeys keys{};
   RecordError error = RecordError::none;
   bool unended = false;  // the list ended before the empty line that ends it
   // The sequence test's result, kept so that the duplicate test need not

@@ -88,19 +88,23 @@ struct HaltCase {
   int code;
   std::string message;  // "@": the path of file 1
   int line;
+  std::string file2 = "0\n";  // a good first record under the options
 };
 
 const HaltCase haltCases[] = {
     {"a\n\nb\n", {}, 71, "empty record; see file \"@\" for point of error.", 2},
     {"a\n  \nb\n", {}, 72, "blank record; see file \"@\" for point of error.", 2},
-    {"x y\nz\n", {"/F2"}, 73, "key (field is missing) error; see file \"@\" for point of error.", 2},
-    {"x y z\nw\n", {"/F3"}, 74, "fld (missing field before key) error; see file \"@\" for point of error.", 2},
+    {"x y\nz\n", {"/F2"}, 73, "key (field is missing) error; see file \"@\" for point of error.", 2, "0 0\n"},
+    {"x y z\nw\n", {"/F3"}, 74, "fld (missing field before key) error; see file \"@\" for point of error.", 2,
+     "0 0 0\n"},
     {"a\nc\nb\n", {}, 75, "seq (out of sequence record) error; see file \"@\" for point of error.", 3},
     {"a\nc\nb\n", {"/D"}, 75, "seq (out of sequence record) error; see file \"@\" for point of error.", 2},
     {std::string(256, 'x') + "\n", {"/F1"}, 76,
      "len (input line is too long) error; see file \"@\" for point of error.", 1},
-    {"1-1-94\nfoo\n", {"/F1DT"}, 77, "dat (date field conversion) error; see file \"@\" for point of error.", 2},
-    {"9:00\nnoon\n", {"/F1TM"}, 78, "tim (time field conversion) error; see file \"@\" for point of error.", 2},
+    {"1-1-94\nfoo\n", {"/F1DT"}, 77, "dat (date field conversion) error; see file \"@\" for point of error.", 2,
+     "1-1-94\n"},
+    {"9:00\nnoon\n", {"/F1TM"}, 78, "tim (time field conversion) error; see file \"@\" for point of error.", 2,
+     "9:00\n"},
     {std::string(200, 'x') + " 1\n", {"/F1", "/F2RJ80"}, 79,
      "pad (key too long from total right justification padding) error; see file \"@\" for point of error.", 1},
     {"a\n\n\nb\n", {"/S-^M"}, 71, "empty record; see file \"@\" for point of error.", 3},
@@ -111,7 +115,7 @@ TEST(RecordRuns, AFaultyRecordHaltsTheMergeWithItsFileAndLine) {
     SCOPED_TRACE(c.code);
     TempDirectory dir;
     WriteFile(dir / "one", c.file1);
-    WriteFile(dir / "two", "0\n");
+    WriteFile(dir / "two", c.file2);
     Names arguments{"one", "two", "out", "/Q"};
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const ProgramRun run = RunTwynelist(arguments, dir.path);
