@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "key_compare.h"
+#include "line_merge.h"
 
 namespace {
 
@@ -149,7 +150,9 @@ void WriteHeading(RecordMerge& merge, std::vector<std::string>& heading) {
   }
 }
 
-void Start(RecordMerge& merge, MergeState& state) {
+// The readers, past Begin on Line's heading lines; file 1's heading is given
+// back.
+std::vector<std::string> OpenInputs(RecordMerge& merge, MergeState& state) {
   const BeginOnLine& begin = merge.request.beginOnLine;
   merge.inputs[0].reader = OpenRecordReader(std::move(state.input1.reader), merge.request.recordSize);
   merge.inputs[0].file = 1;
@@ -159,11 +162,22 @@ void Start(RecordMerge& merge, MergeState& state) {
     merge.inputs[1].file = 2;
     SkipHeading(merge.inputs[1].reader, begin.file2, false);
   }
-  AdvanceInput(merge.inputs[0], merge.context);
-  if (merge.twoInputs) AdvanceInput(merge.inputs[1], merge.context);
+  return heading;
+}
+
+// Once the first records are read, their line ends decide the result's.
+void BeginOutput(RecordMerge& merge, std::vector<std::string>& heading) {
   SetLineEnd(merge.output, LineEndOf(merge));
   merge.context.reports.trashLineEnd = LineEndOf(merge);
   WriteHeading(merge, heading);
+}
+
+void MergeAsLines(RecordMerge& merge, std::vector<std::string>& heading) {
+  LineMerge lines(merge.rules, merge.request.keepDuplicates, merge.context, merge.output);
+  StartLineMerge(lines, merge.inputs[0].reader, merge.twoInputs ? &merge.inputs[1].reader : nullptr);
+  BeginOutput(merge, heading);
+  MergeLines(lines);
+  EndLineMerge(lines);
 }
 
 // Empty and blank records written under "/E" merge as whole lines do: by
@@ -203,14 +217,25 @@ void Run(RecordMerge& merge) {
   while (two.live && !merge.context.halted) Take(merge, two);
 }
 
+void MergeAsRecords(RecordMerge& merge, std::vector<std::string>& heading) {
+  AdvanceInput(merge.inputs[0], merge.context);
+  if (merge.twoInputs) AdvanceInput(merge.inputs[1], merge.context);
+  BeginOutput(merge, heading);
+  Run(merge);
+}
+
 }  // namespace
 
 RecordMergeEnd MergeRecords(const ListRequest& request, const KeyRules& rules, MergeState& state,
-                            RunReports& reports, WorkIndicator& indicator) {
+                            RunReports& reports, WorkIndicator& indicator, bool recordsOnly) {
   RecordMerge merge{request, rules, {rules, MakeErrorPolicy(request), reports, indicator}, state.output};
   merge.twoInputs = state.input2.reader.fd >= 0;
-  Start(merge, state);
-  Run(merge);
+  std::vector<std::string> heading = OpenInputs(merge, state);
+  if (!recordsOnly && MergesAsLines(request, reports)) {
+    MergeAsLines(merge, heading);
+  } else {
+    MergeAsRecords(merge, heading);
+  }
   state.input1.reader = std::move(merge.inputs[0].reader.lines);
   if (merge.twoInputs) state.input2.reader = std::move(merge.inputs[1].reader.lines);
   const InputContext& c = merge.context;

@@ -22,6 +22,7 @@ struct RecordMergeEnd {
 
 // Merges state's inputs (input 2 when it was opened) into its output. The
 // readers go back into state when the merge ends, for the checks made after
-// it.
+// it. One-line records go through the line merge where it can take them,
+// unless recordsOnly (for the tests that hold one merge against the other).
 RecordMergeEnd MergeRecords(const ListRequest& request, const KeyRules& rules, MergeState& state,
-                            RunReports& reports, WorkIndicator& indicator);
+                            RunReports& reports, WorkIndicator& indicator, bool recordsOnly = false);

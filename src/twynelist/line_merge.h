@@ -1,0 +1,58 @@
+#pragma once
+// The merge of one-line records straight from the readers' buffers, for the
+// common case: records of one line, a merge that halts at the first faulty
+// record, and nothing told record by record (no Verbose, no trash file, no
+// File 1 Compare). No line is copied into a record and none is held back;
+// keys are found and compared as the record merge finds and compares them,
+// and the result, the counts and the point of a halt are the same as its.
+
+#include <string_view>
+
+#include "checked_input.h"
+#include "list_request.h"
+#include "output_writer.h"
+#include "record_reader.h"
+
+// Whether the line merge can take a request.
+bool MergesAsLines(const ListRequest& request, const RunReports& reports);
+
+struct LineInput {
+  RecordReader* reader = nullptr;  // null: no such input
+  int file = 0;
+  unsigned bit = 0;
+  bool live = false;
+  std::string_view line;      // the current line
+  std::string_view previous;  // the line before it, kept in the reader's buffer
+  RecordKeys keys[2]{};       // the current line's and the previous one's, by turns
+  int current = 0;            // which of keys is the current line's
+  bool repeats = false;       // the current line's key equals the previous line's
+};
+
+struct LineMerge {
+  const KeyRules& rules;
+  bool keepDuplicates;
+  InputContext& context;
+  OutputWriter& output;
+  LineInput inputs[2];
+  bool anyTaken = false;
+  unsigned lastFrom = 0;      // bits of the inputs the last record came from
+  // The other input's current key equals the key of the last record taken
+  // (that record was compared with it and came first).
+  bool tiedWithLast = false;
+
+  LineMerge(const KeyRules& r, bool keep, InputContext& c, OutputWriter& o)
+      : rules(r), keepDuplicates(keep), context(c), output(o) {}
+  LineMerge(const LineMerge&) = delete;
+  LineMerge& operator=(const LineMerge&) = delete;
+};
+
+// Reads the first record of each input (reader2 null for one input): the
+// readers keep the merge's previous lines from now until EndLineMerge.
+void StartLineMerge(LineMerge& merge, RecordReader& reader1, RecordReader* reader2);
+
+// Merges to the end of both inputs or to the first faulty record, which the
+// context is told of.
+void MergeLines(LineMerge& merge);
+
+// The readers keep nothing more.
+void EndLineMerge(LineMerge& merge);
