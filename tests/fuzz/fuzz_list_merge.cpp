@@ -1,8 +1,9 @@
 // The engine's record merge under random option sets. Input: two bytes
 // choosing options, one byte giving where list 1 ends, then the two lists.
-// Whole-line merges that let every record through (/E /EO /NS) must equal
-// twyne's merge of the same lists; under any other set the merge must not
-// fail, and when every record is kept (/K, errors written in place) the
+// The line merge and the record merge must agree wherever the line merge
+// serves. Whole-line merges that let every record through (/E /EO /NS) must
+// equal twyne's merge of the same lists; under any other set the merge must
+// not fail, and when every record is kept (/K, errors written in place) the
 // result must hold exactly the lines of the inputs, in some order.
 
 #include <unistd.h>
@@ -15,12 +16,9 @@
 #include <vector>
 
 #include "../merge/engine_merge.h"
-#include "../merge/memory_file.h"
-#include "key_rules.h"
+#include "../twynelist/list_engine_merge.h"
 #include "list_command_line.h"
 #include "merge_lists.h"
-#include "record_merge.h"
-#include "run_reports.h"
 
 namespace {
 
@@ -28,26 +26,12 @@ namespace {
 const char* const optionTable[] = {"/C", "/D", "/K", "/E", "/EO", "/NS", "/EA", "/EB",
                                    "/F2", "/F1D", "/F3DT", "/F1TM", "/F2RJ4", "/M,M", "/S", "/S-^M"};
 
-struct Outcome {
-  std::string merged;
-  bool halted = false;
-};
-
-Outcome Merge(const ListRequest& request, std::string_view text1, std::string_view text2) {
-  const int fd1 = MemoryFile(text1), fd2 = MemoryFile(text2), out = MemoryFile("");
-  Outcome outcome;
-  {
-    const KeyRules rules = MakeKeyRules(request);
-    RunReports reports;
-    reports.rules = &rules;
-    WorkIndicator indicator;
-    MergeState state = StartMerge(fd1, fd2, out);
-    outcome.halted = MergeRecords(request, rules, state, reports, indicator).halted;
-    FlushOutput(state.output);
-    outcome.merged = MemoryFileContents(out);
-  }
-  close(fd1), close(fd2), close(out);
-  return outcome;
+// The same merge both ways: by the line merge where it can take the request,
+// and by the record merge alone.
+bool SameRuns(const ListEngineRun& a, const ListEngineRun& b) {
+  return a.merged == b.merged && a.end.halted == b.end.halted && a.end.error == b.end.error &&
+         a.end.file == b.end.file && a.end.line == b.end.line && a.counts.read == b.counts.read &&
+         a.counts.written == b.counts.written && a.counts.duplicates == b.counts.duplicates;
 }
 
 std::string TwyneMerge(const ListRequest& list, std::string_view text1, std::string_view text2) {
@@ -100,11 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t split = rest.size() * data[2] / 256;
   const std::string_view text1 = rest.substr(0, split), text2 = rest.substr(split);
 
-  const Outcome outcome = Merge(parse.request, text1, text2);
+  const size_t readSize = size_t{16} << (data[2] % 8);
+  const ListEngineRun outcome = RunListEngine(parse.request, text1, text2, readSize, false);
+  if (!SameRuns(outcome, RunListEngine(parse.request, text1, text2, readSize, true))) std::abort();
   if (LetsEverythingThrough(parse.request) && outcome.merged != TwyneMerge(parse.request, text1, text2)) {
     std::abort();
   }
-  if (!outcome.halted && KeepsEveryRecord(parse.request) &&
+  if (!outcome.end.halted && KeepsEveryRecord(parse.request) &&
       LinesWithText(outcome.merged) != LinesWithText(text2, LinesWithText(text1))) {
     std::abort();
   }
