@@ -13,6 +13,24 @@
 int CompareKeyFieldsOf(const KeyRules& rules, const char* a, const RecordKeys& keysA, const char* b,
                        const RecordKeys& keysB);
 
+// A key's first eight bytes as a number, zeros after a shorter key's end:
+// when the lead words of two keys compared byte by byte differ, they order
+// the keys (a key that ends where the other goes on has the smaller one).
+inline uint64_t KeyLead(const char* key, size_t size) {
+  const uint64_t mask = size >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * size)) - 1;
+  return __builtin_bswap64(KeyWord(key) & mask);
+}
+
+// The same when rules.plainKeys.
+inline int ComparePlainKeyFields(const KeyRules& rules, const char* a, const RecordKeys& keysA, const char* b,
+                                 const RecordKeys& keysB) {
+  for (int i = 0; i < rules.fieldCount; ++i) {
+    const int order = CompareKeys({a + keysA[i].offset, keysA[i].length}, {b + keysB[i].offset, keysB[i].length});
+    if (order != 0) return rules.fieldSign[i] * order;
+  }
+  return 0;
+}
+
 inline int CompareKeyFields(const KeyRules& rules, const Record& a, const Record& b) {
   return CompareKeyFieldsOf(rules, a.bytes.data(), a.keys, b.bytes.data(), b.keys);
 }

@@ -1,5 +1,11 @@
 #include "key_fields.h"
 
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "date_time_keys.h"
 
 namespace {
@@ -78,9 +84,68 @@ int SplitAtRuns(FieldScan& scan, FieldSpans& fields, int wanted) {
   return count;
 }
 
+RecordError MissingField(int field, int found) {
+  return found == field - 1 ? RecordError::key : RecordError::field;
+}
+
+#ifdef __SSE2__
+// Bit i is set where byte i of the text's first 64 ends a field, and for
+// every byte past its end.
+uint64_t FieldEndMarks(const KeyRules& rules, std::string_view text) {
+  uint64_t bits = text.size() < 64 ? ~uint64_t{0} << text.size() : 0;
+  for (size_t part = 0; 16 * part < text.size(); ++part) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + 16 * part));
+    __m128i hits = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(rules.fewEnds[0]));
+    for (int i = 1; i < rules.fewEndCount; ++i) {
+      hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(rules.fewEnds[i])));
+    }
+    bits |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << (16 * part);
+  }
+  return bits;
+}
+
+// A short text's fields from its marks: a field starts at a byte that ends
+// none after one that does (or at the start), and stops at the next mark.
+// The text must have 64 readable bytes, as record texts have.
+int SplitAtMarks(const KeyRules& rules, std::string_view record, FieldSpans& fields, int wanted) {
+  const uint64_t ends = FieldEndMarks(rules, record);
+  uint64_t starts = ~ends & ((ends << 1) | 1);
+  int count = 0;
+  for (; count < wanted && starts != 0; ++count) {
+    const int begin = std::countr_zero(starts);
+    const uint64_t after = ends & (~uint64_t{0} << begin);
+    const size_t end = after != 0 ? static_cast<size_t>(std::countr_zero(after)) : record.size();
+    PutField(fields, count, static_cast<size_t>(begin), end);
+    starts &= starts - 1;
+  }
+  return count;
+}
+
+// Text keys of a text of at most 64 bytes, found straight from its marks:
+// such keys cannot pass 255 characters, and there is nothing to read or pad.
+RecordError FindShortTextKeys(const KeyRules& rules, std::string_view text, RecordKeys& keys) {
+  const uint64_t ends = FieldEndMarks(rules, text);
+  const uint64_t starts = ~ends & ((ends << 1) | 1);
+  for (int i = 0; i < rules.fieldCount; ++i) {
+    const int field = rules.fields[i].field;
+    uint64_t from = starts;
+    for (int f = 1; f < field && from != 0; ++f) from &= from - 1;
+    if (from == 0) return MissingField(field, std::popcount(starts));
+    const int begin = std::countr_zero(from);
+    const uint64_t after = ends >> begin;
+    const size_t end = after != 0 ? static_cast<size_t>(begin + std::countr_zero(after)) : text.size();
+    keys[i] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(end - static_cast<size_t>(begin)), 0};
+  }
+  return RecordError::none;
+}
+#endif
+
 // The common case: every delimiter counts wherever it stands, so a field
 // ends at the first byte the table marks.
 int SplitAtRunsPlainly(const KeyRules& rules, std::string_view record, FieldSpans& fields, int wanted) {
+#ifdef __SSE2__
+  if (record.size() <= 64 && rules.fewEndCount > 0) return SplitAtMarks(rules, record, fields, wanted);
+#endif
   const unsigned char* text = reinterpret_cast<const unsigned char*>(record.data());
   const size_t size = record.size();
   size_t at = 0;
@@ -128,10 +193,6 @@ int SplitAtCounts(FieldScan& scan, FieldSpans& fields, int wanted) {
     }
   }
   return count;
-}
-
-RecordError MissingField(int field, int found) {
-  return found == field - 1 ? RecordError::key : RecordError::field;
 }
 
 // The key length as compared: right-justified fields count at their width.
@@ -187,5 +248,8 @@ int SplitFields(const KeyRules& rules, std::string_view record, FieldSpans& fiel
 RecordError FindKeysInText(const KeyRules& rules, std::string_view text, RecordKeys& keys) {
   const RecordError error = EmptyOrBlank(text);
   if (error != RecordError::none || WholeRecordKey(rules)) return error;
+#ifdef __SSE2__
+  if (rules.shortTextKeys && text.size() <= 64) return FindShortTextKeys(rules, text, keys);
+#endif
   return FindFieldKeys(rules, text, keys);
 }

@@ -6,8 +6,8 @@
 #include "key_rules.h"
 #include "record.h"
 
-// Fills keys from a record's text (its lines joined by '\n') and tells the
-// kind of faulty record it is, if any.
+// Fills keys from a record's text (its lines joined by '\n', with copySlack
+// readable bytes after it) and tells the kind of faulty record it is, if any.
 RecordError FindKeysInText(const KeyRules& rules, std::string_view text, RecordKeys& keys);
 
 // Fills record.keys and record.error.

@@ -15,5 +15,23 @@ KeyRules MakeKeyRules(const ListRequest& request) {
   rules.afterFirstSpace = request.delimiters.afterFirstSpace;
   rules.caseInsensitive = request.caseInsensitive;
   rules.descending = request.descending;
+  rules.plainKeys = rules.fieldCount > 0 && !rules.caseInsensitive;
+  for (int i = 0; i < rules.fieldCount; ++i) {
+    rules.plainKeys = rules.plainKeys && rules.fields[i].kind == KeyKind::text;
+    rules.fieldSign[i] = rules.fields[i].descending != rules.descending ? -1 : 1;
+  }
+  for (int c = 0; c < 256; ++c) {
+    if (!rules.endsField[c]) continue;
+    if (rules.fewEndCount == static_cast<int>(rules.fewEnds.size())) {
+      rules.fewEndCount = 0;
+      break;
+    }
+    rules.fewEnds[rules.fewEndCount++] = static_cast<char>(c);
+  }
+  rules.shortTextKeys = rules.fieldCount > 0 && rules.fewEndCount > 0 && rules.runLength == 0 &&
+                        !rules.afterFirstSpace;
+  for (int i = 0; i < rules.fieldCount; ++i) {
+    rules.shortTextKeys = rules.shortTextKeys && rules.fields[i].kind == KeyKind::text;
+  }
   return rules;
 }

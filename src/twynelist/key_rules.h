@@ -21,6 +21,15 @@ struct KeyRules {
   bool afterFirstSpace = false;  // delimiters other than the space count after a line's first space
   bool caseInsensitive = false;
   bool descending = false;
+  // Every key field is text and case counts: keys compare byte by byte.
+  bool plainKeys = false;
+  std::array<int, maxKeyFields> fieldSign{};  // -1 where a field's order is turned round
+  // The bytes that end a field when there are few of them (the delimiters
+  // and the joint between lines), for finding fields many bytes at a time.
+  std::array<char, 4> fewEnds{};
+  int fewEndCount = 0;  // 0: too many to list
+  // Fields split at any run of those few bytes, and every key field text.
+  bool shortTextKeys = false;
 };
 
 KeyRules MakeKeyRules(const ListRequest& request);

@@ -1,23 +1,32 @@
 #include "line_merge.h"
 
+#include <type_traits>
+
 #include "key_compare.h"
 #include "key_fields.h"
 
 namespace {
 
-template <bool wholeLine>
-int Compare(const KeyRules& rules, std::string_view a, const RecordKeys& keysA, std::string_view b,
-            const RecordKeys& keysB) {
-  if constexpr (wholeLine) {
+// How keys compare: the whole line, text fields where case counts, or any
+// fields. Each merge runs in the version for its keys.
+enum class Keys { wholeLine, plainFields, anyFields };
+
+template <Keys keys>
+int Compare(const KeyRules& rules, std::string_view a, const LineKeys& keysA, std::string_view b,
+            const LineKeys& keysB) {
+  if constexpr (keys == Keys::wholeLine) {
     return CompareWholeKeys(rules, a, b);
+  } else if constexpr (keys == Keys::plainFields) {
+    if (keysA.lead != keysB.lead) return keysA.lead < keysB.lead ? -rules.fieldSign[0] : rules.fieldSign[0];
+    return ComparePlainKeyFields(rules, a.data(), keysA.keys, b.data(), keysB.keys);
   } else {
-    return CompareKeyFieldsOf(rules, a.data(), keysA, b.data(), keysB);
+    return CompareKeyFieldsOf(rules, a.data(), keysA.keys, b.data(), keysB.keys);
   }
 }
 
-template <bool wholeLine>
+template <Keys keys>
 int CompareCurrent(const KeyRules& rules, const LineInput& a, const LineInput& b) {
-  return Compare<wholeLine>(rules, a.line, a.keys[a.current], b.line, b.keys[b.current]);
+  return Compare<keys>(rules, a.line, a.keys[a.current], b.line, b.keys[b.current]);
 }
 
 void Halt(LineMerge& merge, LineInput& input, RecordError error) {
@@ -31,7 +40,7 @@ void Halt(LineMerge& merge, LineInput& input, RecordError error) {
 
 // The next line becomes the current one, its keys found and tested, and
 // compared with the line before it for the sequence test and for repeats.
-template <bool wholeLine>
+template <Keys keys>
 void Advance(LineMerge& merge, LineInput& input) {
   input.previous = input.line;
   input.current ^= 1;
@@ -42,11 +51,14 @@ void Advance(LineMerge& merge, LineInput& input) {
   ++input.reader->lineNumber;
   ++merge.context.reports.counts.read[input.file - 1];
   CountRecord(merge.context.indicator);
-  RecordKeys& keys = input.keys[input.current];
-  const RecordError error = FindKeysInText(merge.rules, line, keys);
+  LineKeys& found = input.keys[input.current];
+  const RecordError error = FindKeysInText(merge.rules, line, found.keys);
   if (error != RecordError::none) return Halt(merge, input, error);
+  if constexpr (keys == Keys::plainFields) {
+    found.lead = KeyLead(line.data() + found.keys[0].offset, found.keys[0].length);
+  }
   if (input.previous.data() == nullptr) return;
-  const int order = Compare<wholeLine>(merge.rules, line, keys, input.previous, input.keys[input.current ^ 1]);
+  const int order = Compare<keys>(merge.rules, line, found, input.previous, input.keys[input.current ^ 1]);
   if (order < 0 && merge.context.policy.sequenceTest) return Halt(merge, input, RecordError::sequence);
   input.repeats = order == 0;
 }
@@ -54,7 +66,7 @@ void Advance(LineMerge& merge, LineInput& input) {
 // The key written last is the key of the last record taken (a duplicate has
 // its key). If that came from the same input it was the line before this
 // one; if from the other, it was compared with this one before it was taken.
-template <bool wholeLine>
+template <Keys keys>
 void Take(LineMerge& merge, LineInput& input, bool tie) {
   const bool repeat = (merge.lastFrom & input.bit) != 0 ? input.repeats : merge.tiedWithLast;
   RunCounts& counts = merge.context.reports.counts;
@@ -71,31 +83,43 @@ void Take(LineMerge& merge, LineInput& input, bool tie) {
   merge.anyTaken = true;
   merge.lastFrom = input.bit;
   merge.tiedWithLast = tie;
-  Advance<wholeLine>(merge, input);
+  Advance<keys>(merge, input);
 }
 
 // Equal whole lines go in pairs, file 1's first, as the record merge takes
 // them; equal key fields one at a time, all of file 1's first.
-template <bool wholeLine>
+template <Keys keys>
 void Run(LineMerge& merge) {
   LineInput& one = merge.inputs[0];
   LineInput& two = merge.inputs[1];
   const bool& halted = merge.context.halted;
   while (one.live && two.live && !halted) {
-    const int order = CompareCurrent<wholeLine>(merge.rules, one, two);
+    const int order = CompareCurrent<keys>(merge.rules, one, two);
     if (order > 0) {
-      Take<wholeLine>(merge, two, false);
-    } else if (!wholeLine || order < 0) {
-      Take<wholeLine>(merge, one, order == 0);
+      Take<keys>(merge, two, false);
+    } else if (keys != Keys::wholeLine || order < 0) {
+      Take<keys>(merge, one, order == 0);
     } else {
-      Take<wholeLine>(merge, one, true);
+      Take<keys>(merge, one, true);
       if (halted) break;
-      Take<wholeLine>(merge, two, false);
+      Take<keys>(merge, two, false);
       merge.lastFrom = one.bit | two.bit;
     }
   }
-  while (one.live && !halted) Take<wholeLine>(merge, one, false);
-  while (two.live && !halted) Take<wholeLine>(merge, two, false);
+  while (one.live && !halted) Take<keys>(merge, one, false);
+  while (two.live && !halted) Take<keys>(merge, two, false);
+}
+
+// Calls step with the version for the rules' keys.
+template <typename Step>
+void WithKeys(const KeyRules& rules, Step step) {
+  if (WholeRecordKey(rules)) {
+    step(std::integral_constant<Keys, Keys::wholeLine>());
+  } else if (rules.plainKeys) {
+    step(std::integral_constant<Keys, Keys::plainFields>());
+  } else {
+    step(std::integral_constant<Keys, Keys::anyFields>());
+  }
 }
 
 void StartInput(LineMerge& merge, LineInput& input, RecordReader& reader, int file) {
@@ -104,11 +128,7 @@ void StartInput(LineMerge& merge, LineInput& input, RecordReader& reader, int fi
   input.bit = static_cast<unsigned>(file);
   reader.lines.keptLine = &input.previous;
   if (merge.context.halted) return;  // as the record merge, nothing more is read
-  if (WholeRecordKey(merge.rules)) {
-    Advance<true>(merge, input);
-  } else {
-    Advance<false>(merge, input);
-  }
+  WithKeys(merge.rules, [&](auto keys) { Advance<keys.value>(merge, input); });
 }
 
 }  // namespace
@@ -125,11 +145,7 @@ void StartLineMerge(LineMerge& merge, RecordReader& reader1, RecordReader* reade
 }
 
 void MergeLines(LineMerge& merge) {
-  if (WholeRecordKey(merge.rules)) {
-    Run<true>(merge);
-  } else {
-    Run<false>(merge);
-  }
+  WithKeys(merge.rules, [&](auto keys) { Run<keys.value>(merge); });
 }
 
 void EndLineMerge(LineMerge& merge) {

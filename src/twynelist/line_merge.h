@@ -16,6 +16,13 @@
 // Whether the line merge can take a request.
 bool MergesAsLines(const ListRequest& request, const RunReports& reports);
 
+// A line's keys, and the lead word of its first key where keys compare
+// byte by byte.
+struct LineKeys {
+  RecordKeys keys{};
+  uint64_t lead = 0;
+};
+
 struct LineInput {
   RecordReader* reader = nullptr;  // null: no such input
   int file = 0;
@@ -23,7 +30,7 @@ struct LineInput {
   bool live = false;
   std::string_view line;      // the current line
   std::string_view previous;  // the line before it, kept in the reader's buffer
-  RecordKeys keys[2]{};       // the current line's and the previous one's, by turns
+  LineKeys keys[2]{};         // the current line's and the previous one's, by turns
   int current = 0;            // which of keys is the current line's
   bool repeats = false;       // the current line's key equals the previous line's
 };
