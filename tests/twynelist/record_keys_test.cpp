@@ -103,6 +103,62 @@ TEST(KeyFields, AreFoundAndFaultyRecordsToldApart) {
   }
 }
 
+// Fields split at runs of delimiters the plain way, for texts short and long
+// (found sixteen bytes at a time up to 64 bytes, byte by byte beyond).
+std::vector<std::string> PlainFields(const std::string& text, const std::string& delimiters) {
+  std::vector<std::string> fields;
+  std::string field;
+  for (const char c : text + '\n') {
+    if (c != '\n' && delimiters.find(c) == std::string::npos) {
+      field += c;
+    } else if (!field.empty()) {
+      fields.push_back(field);
+      field.clear();
+    }
+  }
+  return fields;
+}
+
+TEST(KeyFields, SplitAtRunsOfDelimitersInTextsOfEveryLength) {
+  const std::pair<Words, std::string> delimiterSets[] = {
+      {{}, " "}, {{"/M,M", "/M;M"}, ",;"}, {{"/M M", "/M,M", "/M;M", "/M.M"}, " ,;."}};
+  unsigned state = 7;
+  for (const auto& [delimiterOptions, delimiters] : delimiterSets) {
+    Words options = delimiterOptions;
+    options.insert(options.end(), {"/F3", "/F1D"});
+    const KeyRules rules = RulesWith(options);
+    const auto next = [&state](unsigned below) {
+      state = state * 1103515245 + 12345;
+      return (state >> 16) % below;
+    };
+    // Bytes at random, and three fields of up to 30 letters with runs of
+    // delimiters around them, so that a key often ends where the text does.
+    for (int trial = 0; trial < 3000; ++trial) {
+      std::string text;
+      for (int n = trial % 2 ? 0 : trial % 90; n > 0; --n) text += "ab ,;.\n"[next(7)];
+      for (int field = 0; trial % 2 && field < 3; ++field) {
+        for (unsigned n = next(3); n > 0; --n) text += " ,;.\n"[next(5)];
+        text += std::string(1 + next(30), "ab"[next(2)]);
+      }
+      SCOPED_TRACE(testing::PrintToString(text) + " split at " + testing::PrintToString(delimiters));
+      Record record = RecordOf(text);
+      FindKeys(rules, record);
+      const std::vector<std::string> fields = PlainFields(text, delimiters);
+      if (text.find_first_not_of(" \n") == std::string::npos) {
+        EXPECT_TRUE(IsEmptyOrBlank(record.error));
+        continue;
+      }
+      if (fields.size() < 3) {
+        EXPECT_EQ(record.error, fields.size() == 2 ? RecordError::key : RecordError::field);
+        continue;
+      }
+      ASSERT_EQ(record.error, RecordError::none);
+      EXPECT_EQ(KeyFieldText(record, record.keys[0]), fields[2]);
+      EXPECT_EQ(KeyFieldText(record, record.keys[1]), fields[0]);
+    }
+  }
+}
+
 struct ValueCase {
   const char* text;
   std::optional<int64_t> value;
