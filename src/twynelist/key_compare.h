@@ -22,9 +22,10 @@ inline uint64_t KeyLead(const char* key, size_t size) {
 }
 
 // The same when rules.plainKeys.
+// The fields before `first` are known to be equal.
 inline int ComparePlainKeyFields(const KeyRules& rules, const char* a, const RecordKeys& keysA, const char* b,
-                                 const RecordKeys& keysB) {
-  for (int i = 0; i < rules.fieldCount; ++i) {
+                                 const RecordKeys& keysB, int first = 0) {
+  for (int i = first; i < rules.fieldCount; ++i) {
     const int order = CompareKeys({a + keysA[i].offset, keysA[i].length}, {b + keysB[i].offset, keysB[i].length});
     if (order != 0) return rules.fieldSign[i] * order;
   }

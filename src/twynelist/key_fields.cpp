@@ -2,11 +2,8 @@
 
 #include <bit>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "date_time_keys.h"
+#include "short_text_keys.h"
 
 namespace {
 
@@ -89,21 +86,6 @@ RecordError MissingField(int field, int found) {
 }
 
 #ifdef __SSE2__
-// Bit i is set where byte i of the text's first 64 ends a field, and for
-// every byte past its end.
-uint64_t FieldEndMarks(const KeyRules& rules, std::string_view text) {
-  uint64_t bits = text.size() < 64 ? ~uint64_t{0} << text.size() : 0;
-  for (size_t part = 0; 16 * part < text.size(); ++part) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + 16 * part));
-    __m128i hits = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(rules.fewEnds[0]));
-    for (int i = 1; i < rules.fewEndCount; ++i) {
-      hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(rules.fewEnds[i])));
-    }
-    bits |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << (16 * part);
-  }
-  return bits;
-}
-
 // A short text's fields from its marks: a field starts at a byte that ends
 // none after one that does (or at the start), and stops at the next mark.
 // The text must have 64 readable bytes, as record texts have.
@@ -119,24 +101,6 @@ int SplitAtMarks(const KeyRules& rules, std::string_view record, FieldSpans& fie
     starts &= starts - 1;
   }
   return count;
-}
-
-// Text keys of a text of at most 64 bytes, found straight from its marks:
-// such keys cannot pass 255 characters, and there is nothing to read or pad.
-RecordError FindShortTextKeys(const KeyRules& rules, std::string_view text, RecordKeys& keys) {
-  const uint64_t ends = FieldEndMarks(rules, text);
-  const uint64_t starts = ~ends & ((ends << 1) | 1);
-  for (int i = 0; i < rules.fieldCount; ++i) {
-    const int field = rules.fields[i].field;
-    uint64_t from = starts;
-    for (int f = 1; f < field && from != 0; ++f) from &= from - 1;
-    if (from == 0) return MissingField(field, std::popcount(starts));
-    const int begin = std::countr_zero(from);
-    const uint64_t after = ends >> begin;
-    const size_t end = after != 0 ? static_cast<size_t>(begin + std::countr_zero(after)) : text.size();
-    keys[i] = {static_cast<uint32_t>(begin), static_cast<uint32_t>(end - static_cast<size_t>(begin)), 0};
-  }
-  return RecordError::none;
 }
 #endif
 
@@ -245,11 +209,8 @@ int SplitFields(const KeyRules& rules, std::string_view record, FieldSpans& fiel
 
 }  // namespace
 
-RecordError FindKeysInText(const KeyRules& rules, std::string_view text, RecordKeys& keys) {
+RecordError FindKeysCarefully(const KeyRules& rules, std::string_view text, RecordKeys& keys) {
   const RecordError error = EmptyOrBlank(text);
   if (error != RecordError::none || WholeRecordKey(rules)) return error;
-#ifdef __SSE2__
-  if (rules.shortTextKeys && text.size() <= 64) return FindShortTextKeys(rules, text, keys);
-#endif
   return FindFieldKeys(rules, text, keys);
 }

@@ -1,5 +1,8 @@
 #include "key_rules.h"
 
+#include <algorithm>
+#include <string>
+
 KeyRules MakeKeyRules(const ListRequest& request) {
   KeyRules rules;
   for (const KeyField& field : request.keyFields) {
@@ -20,13 +23,15 @@ KeyRules MakeKeyRules(const ListRequest& request) {
     rules.plainKeys = rules.plainKeys && rules.fields[i].kind == KeyKind::text;
     rules.fieldSign[i] = rules.fields[i].descending != rules.descending ? -1 : 1;
   }
+  std::string ends;
   for (int c = 0; c < 256; ++c) {
-    if (!rules.endsField[c]) continue;
-    if (rules.fewEndCount == static_cast<int>(rules.fewEnds.size())) {
-      rules.fewEndCount = 0;
-      break;
+    if (rules.endsField[c]) ends += static_cast<char>(c);
+  }
+  if (ends.size() <= rules.fewEndLanes.size()) {
+    rules.fewEndCount = static_cast<int>(ends.size());
+    for (size_t i = 0; i < rules.fewEndLanes.size(); ++i) {
+      rules.fewEndLanes[i].fill(ends[std::min(i, ends.size() - 1)]);
     }
-    rules.fewEnds[rules.fewEndCount++] = static_cast<char>(c);
   }
   rules.shortTextKeys = rules.fieldCount > 0 && rules.fewEndCount > 0 && rules.runLength == 0 &&
                         !rules.afterFirstSpace;

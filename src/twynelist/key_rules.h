@@ -25,9 +25,10 @@ struct KeyRules {
   bool plainKeys = false;
   std::array<int, maxKeyFields> fieldSign{};  // -1 where a field's order is turned round
   // The bytes that end a field when there are few of them (the delimiters
-  // and the joint between lines), for finding fields many bytes at a time.
-  std::array<char, 4> fewEnds{};
+  // and the joint between lines), for finding fields many bytes at a time:
+  // each sixteen times, the last one again in the lanes left over.
   int fewEndCount = 0;  // 0: too many to list
+  std::array<std::array<char, 16>, 4> fewEndLanes{};
   // Fields split at any run of those few bytes, and every key field text.
   bool shortTextKeys = false;
 };

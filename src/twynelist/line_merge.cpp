@@ -7,18 +7,26 @@
 
 namespace {
 
-// How keys compare: the whole line, text fields where case counts, or any
-// fields. Each merge runs in the version for its keys.
-enum class Keys { wholeLine, plainFields, anyFields };
+// How keys compare: the whole line byte by byte, or case folded; text
+// fields byte by byte; any fields. Each merge runs in the version for its
+// keys.
+enum class Keys { plainLine, wholeLine, plainFields, anyFields };
 
 template <Keys keys>
 int Compare(const KeyRules& rules, std::string_view a, const LineKeys& keysA, std::string_view b,
             const LineKeys& keysB) {
-  if constexpr (keys == Keys::wholeLine) {
+  if constexpr (keys == Keys::plainLine) {
+    const int order = CompareKeys(a, b);
+    return rules.descending ? -order : order;
+  } else if constexpr (keys == Keys::wholeLine) {
     return CompareWholeKeys(rules, a, b);
   } else if constexpr (keys == Keys::plainFields) {
     if (keysA.lead != keysB.lead) return keysA.lead < keysB.lead ? -rules.fieldSign[0] : rules.fieldSign[0];
-    return ComparePlainKeyFields(rules, a.data(), keysA.keys, b.data(), keysB.keys);
+    // Equal lead words of equal keys no longer than eight bytes: the first
+    // keys are equal.
+    const uint32_t length = keysA.keys[0].length;
+    const int first = length == keysB.keys[0].length && length <= 8 ? 1 : 0;
+    return ComparePlainKeyFields(rules, a.data(), keysA.keys, b.data(), keysB.keys, first);
   } else {
     return CompareKeyFieldsOf(rules, a.data(), keysA.keys, b.data(), keysB.keys);
   }
@@ -29,92 +37,92 @@ int CompareCurrent(const KeyRules& rules, const LineInput& a, const LineInput& b
   return Compare<keys>(rules, a.line, a.keys[a.current], b.line, b.keys[b.current]);
 }
 
-void Halt(LineMerge& merge, LineInput& input, RecordError error) {
+// Neither input goes on.
+[[gnu::noinline]] void Halt(LineMerge& merge, const LineInput& input, RecordError error) {
   InputContext& c = merge.context;
   c.halted = true;
   c.haltError = error;
-  c.haltFile = input.file;
-  c.haltLine = input.reader->lineNumber;
-  input.live = false;
+  c.haltFile = static_cast<int>(input.bit);
+  c.haltLine = input.lineNumber;
+  merge.inputs[0].live = merge.inputs[1].live = false;
 }
 
 // The next line becomes the current one, its keys found and tested, and
 // compared with the line before it for the sequence test and for repeats.
+// The reader keeps the line before it while it reads.
 template <Keys keys>
 void Advance(LineMerge& merge, LineInput& input) {
-  input.previous = input.line;
-  input.current ^= 1;
-  const std::string_view line = NextLine(input.reader->lines);
+  const std::string_view line = NextLine(*input.lines);
+  const std::string_view previous = input.line;
   input.line = line;
   input.live = line.data() != nullptr;
   if (!input.live) return;
-  ++input.reader->lineNumber;
-  ++merge.context.reports.counts.read[input.file - 1];
+  ++input.lineNumber;
   CountRecord(merge.context.indicator);
+  input.current ^= 1;
   LineKeys& found = input.keys[input.current];
   const RecordError error = FindKeysInText(merge.rules, line, found.keys);
   if (error != RecordError::none) return Halt(merge, input, error);
   if constexpr (keys == Keys::plainFields) {
     found.lead = KeyLead(line.data() + found.keys[0].offset, found.keys[0].length);
   }
-  if (input.previous.data() == nullptr) return;
-  const int order = Compare<keys>(merge.rules, line, found, input.previous, input.keys[input.current ^ 1]);
-  if (order < 0 && merge.context.policy.sequenceTest) return Halt(merge, input, RecordError::sequence);
+  if (previous.data() == nullptr) return;
+  const int order = Compare<keys>(merge.rules, line, found, previous, input.keys[input.current ^ 1]);
+  if (order < 0 && merge.sequenceTest) return Halt(merge, input, RecordError::sequence);
   input.repeats = order == 0;
 }
 
 // The key written last is the key of the last record taken (a duplicate has
 // its key). If that came from the same input it was the line before this
-// one; if from the other, it was compared with this one before it was taken.
+// one; if from the other, it was compared with this one before it was
+// taken. Before anything is taken, neither holds.
 template <Keys keys>
 void Take(LineMerge& merge, LineInput& input, bool tie) {
   const bool repeat = (merge.lastFrom & input.bit) != 0 ? input.repeats : merge.tiedWithLast;
-  RunCounts& counts = merge.context.reports.counts;
-  if (merge.anyTaken && repeat) {
-    ++counts.duplicates;
-    if (merge.keepDuplicates) {
-      WriteLine(merge.output, input.line);
-      ++counts.written;
-    }
-  } else {
+  merge.duplicates += repeat;
+  if (!repeat || merge.keepDuplicates) {
     WriteLine(merge.output, input.line);
-    ++counts.written;
+    ++merge.written;
   }
-  merge.anyTaken = true;
   merge.lastFrom = input.bit;
   merge.tiedWithLast = tie;
   Advance<keys>(merge, input);
 }
 
 // Equal whole lines go in pairs, file 1's first, as the record merge takes
-// them; equal key fields one at a time, all of file 1's first.
+// them; equal key fields one at a time, all of file 1's first. A halt ends
+// both inputs.
 template <Keys keys>
 void Run(LineMerge& merge) {
+  constexpr bool wholeLines = keys == Keys::plainLine || keys == Keys::wholeLine;
   LineInput& one = merge.inputs[0];
   LineInput& two = merge.inputs[1];
-  const bool& halted = merge.context.halted;
-  while (one.live && two.live && !halted) {
+  while (one.live && two.live) {
     const int order = CompareCurrent<keys>(merge.rules, one, two);
     if (order > 0) {
       Take<keys>(merge, two, false);
-    } else if (keys != Keys::wholeLine || order < 0) {
+    } else if (!wholeLines || order < 0) {
       Take<keys>(merge, one, order == 0);
     } else {
       Take<keys>(merge, one, true);
-      if (halted) break;
+      if (!two.live) break;
       Take<keys>(merge, two, false);
       merge.lastFrom = one.bit | two.bit;
     }
   }
-  while (one.live && !halted) Take<keys>(merge, one, false);
-  while (two.live && !halted) Take<keys>(merge, two, false);
+  while (one.live) Take<keys>(merge, one, false);
+  while (two.live) Take<keys>(merge, two, false);
 }
 
 // Calls step with the version for the rules' keys.
 template <typename Step>
 void WithKeys(const KeyRules& rules, Step step) {
   if (WholeRecordKey(rules)) {
-    step(std::integral_constant<Keys, Keys::wholeLine>());
+    if (rules.caseInsensitive) {
+      step(std::integral_constant<Keys, Keys::wholeLine>());
+    } else {
+      step(std::integral_constant<Keys, Keys::plainLine>());
+    }
   } else if (rules.plainKeys) {
     step(std::integral_constant<Keys, Keys::plainFields>());
   } else {
@@ -122,11 +130,12 @@ void WithKeys(const KeyRules& rules, Step step) {
   }
 }
 
-void StartInput(LineMerge& merge, LineInput& input, RecordReader& reader, int file) {
+void StartInput(LineMerge& merge, LineInput& input, RecordReader& reader, unsigned bit) {
   input.reader = &reader;
-  input.file = file;
-  input.bit = static_cast<unsigned>(file);
-  reader.lines.keptLine = &input.previous;
+  input.lines = &reader.lines;
+  input.bit = bit;
+  input.lineNumber = input.linesBefore = reader.lineNumber;
+  reader.lines.keptLine = &input.line;
   if (merge.context.halted) return;  // as the record merge, nothing more is read
   WithKeys(merge.rules, [&](auto keys) { Advance<keys.value>(merge, input); });
 }
@@ -149,7 +158,14 @@ void MergeLines(LineMerge& merge) {
 }
 
 void EndLineMerge(LineMerge& merge) {
-  for (LineInput& input : merge.inputs) {
-    if (input.reader != nullptr) input.reader->lines.keptLine = nullptr;
+  RunCounts& counts = merge.context.reports.counts;
+  for (int i = 0; i < 2; ++i) {
+    LineInput& input = merge.inputs[i];
+    if (input.reader == nullptr) continue;
+    input.reader->lines.keptLine = nullptr;
+    input.reader->lineNumber = input.lineNumber;
+    counts.read[i] += input.lineNumber - input.linesBefore;
   }
+  counts.written += merge.written;
+  counts.duplicates += merge.duplicates;
 }
