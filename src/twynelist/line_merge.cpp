@@ -12,8 +12,20 @@ namespace {
 // keys.
 enum class Keys { plainLine, wholeLine, plainFields, anyFields };
 
+int WordOrder(uint64_t a, uint64_t b) { return static_cast<int>(a > b) - static_cast<int>(a < b); }
+
+// Plain keys whose lead words do not tell their order.
+[[gnu::noinline]] int CompareLongerKeys(const KeyRules& rules, std::string_view a, const LineKeys& keysA,
+                                        std::string_view b, const LineKeys& keysB) {
+  // Equal lead words of equal keys no longer than eight bytes: the first
+  // keys are equal.
+  const uint32_t length = keysA.keys[0].length;
+  const int first = length == keysB.keys[0].length && length <= 8 ? 1 : 0;
+  return ComparePlainKeyFields(rules, a.data(), keysA.keys, b.data(), keysB.keys, first);
+}
+
 template <Keys keys>
-int Compare(const KeyRules& rules, std::string_view a, const LineKeys& keysA, std::string_view b,
+[[gnu::always_inline]] inline int Compare(const KeyRules& rules, std::string_view a, const LineKeys& keysA, std::string_view b,
             const LineKeys& keysB) {
   if constexpr (keys == Keys::plainLine) {
     const int order = CompareKeys(a, b);
@@ -21,12 +33,12 @@ int Compare(const KeyRules& rules, std::string_view a, const LineKeys& keysA, st
   } else if constexpr (keys == Keys::wholeLine) {
     return CompareWholeKeys(rules, a, b);
   } else if constexpr (keys == Keys::plainFields) {
-    if (keysA.lead != keysB.lead) return keysA.lead < keysB.lead ? -rules.fieldSign[0] : rules.fieldSign[0];
-    // Equal lead words of equal keys no longer than eight bytes: the first
-    // keys are equal.
-    const uint32_t length = keysA.keys[0].length;
-    const int first = length == keysB.keys[0].length && length <= 8 ? 1 : 0;
-    return ComparePlainKeyFields(rules, a.data(), keysA.keys, b.data(), keysB.keys, first);
+    // Without a branch on the order itself, which is as good as random.
+    const int first = WordOrder(keysA.lead[0], keysB.lead[0]) * rules.fieldSign[0];
+    const int second = WordOrder(keysA.lead[1], keysB.lead[1]) * rules.fieldSign[1];
+    if (keysA.shape == keysB.shape && keysA.shape != 0) return first + static_cast<int>(first == 0) * second;
+    if (first != 0) return first;
+    return CompareLongerKeys(rules, a, keysA, b, keysB);
   } else {
     return CompareKeyFieldsOf(rules, a.data(), keysA.keys, b.data(), keysB.keys);
   }
@@ -47,11 +59,20 @@ int CompareCurrent(const KeyRules& rules, const LineInput& a, const LineInput& b
   merge.inputs[0].live = merge.inputs[1].live = false;
 }
 
+void FindLeads(const KeyRules& rules, std::string_view line, LineKeys& found) {
+  const KeySlice& first = found.keys[0];
+  const KeySlice second = rules.fieldCount > 1 ? found.keys[1] : KeySlice{};
+  found.lead[0] = KeyLead(line.data() + first.offset, first.length);
+  found.lead[1] = KeyLead(line.data() + second.offset, second.length);
+  const bool whole = rules.fieldCount <= 2 && first.length <= 8 && second.length <= 8;
+  found.shape = whole ? 1u << 16 | first.length << 8 | second.length : 0;
+}
+
 // The next line becomes the current one, its keys found and tested, and
 // compared with the line before it for the sequence test and for repeats.
 // The reader keeps the line before it while it reads.
 template <Keys keys>
-void Advance(LineMerge& merge, LineInput& input) {
+[[gnu::always_inline]] inline void Advance(LineMerge& merge, LineInput& input) {
   const std::string_view line = NextLine(*input.lines);
   const std::string_view previous = input.line;
   input.line = line;
@@ -61,11 +82,11 @@ void Advance(LineMerge& merge, LineInput& input) {
   CountRecord(merge.context.indicator);
   input.current ^= 1;
   LineKeys& found = input.keys[input.current];
-  const RecordError error = FindKeysInText(merge.rules, line, found.keys);
+  constexpr bool wholeLines = keys == Keys::plainLine || keys == Keys::wholeLine;
+  const RecordError error =
+      wholeLines && StartsWithText(line) ? RecordError::none : FindKeysInText(merge.rules, line, found.keys);
   if (error != RecordError::none) return Halt(merge, input, error);
-  if constexpr (keys == Keys::plainFields) {
-    found.lead = KeyLead(line.data() + found.keys[0].offset, found.keys[0].length);
-  }
+  if constexpr (keys == Keys::plainFields) FindLeads(merge.rules, line, found);
   if (previous.data() == nullptr) return;
   const int order = Compare<keys>(merge.rules, line, found, previous, input.keys[input.current ^ 1]);
   if (order < 0 && merge.sequenceTest) return Halt(merge, input, RecordError::sequence);
@@ -78,7 +99,8 @@ void Advance(LineMerge& merge, LineInput& input) {
 // taken. Before anything is taken, neither holds.
 template <Keys keys>
 void Take(LineMerge& merge, LineInput& input, bool tie) {
-  const bool repeat = (merge.lastFrom & input.bit) != 0 ? input.repeats : merge.tiedWithLast;
+  const bool fromHere = (merge.lastFrom & input.bit) != 0;
+  const bool repeat = (fromHere & input.repeats) | (!fromHere & merge.tiedWithLast);
   merge.duplicates += repeat;
   if (!repeat || merge.keepDuplicates) {
     WriteLine(merge.output, input.line);
@@ -97,18 +119,19 @@ void Run(LineMerge& merge) {
   constexpr bool wholeLines = keys == Keys::plainLine || keys == Keys::wholeLine;
   LineInput& one = merge.inputs[0];
   LineInput& two = merge.inputs[1];
+  // Indexed rather than chosen by a branch: which input comes next is as
+  // good as random.
+  LineInput* const next[2] = {&one, &two};
   while (one.live && two.live) {
     const int order = CompareCurrent<keys>(merge.rules, one, two);
-    if (order > 0) {
-      Take<keys>(merge, two, false);
-    } else if (!wholeLines || order < 0) {
-      Take<keys>(merge, one, order == 0);
-    } else {
+    if (wholeLines && order == 0) {
       Take<keys>(merge, one, true);
       if (!two.live) break;
       Take<keys>(merge, two, false);
       merge.lastFrom = one.bit | two.bit;
+      continue;
     }
+    Take<keys>(merge, *next[order > 0], order == 0);
   }
   while (one.live) Take<keys>(merge, one, false);
   while (two.live) Take<keys>(merge, two, false);

@@ -17,11 +17,14 @@
 // Whether the line merge can take a request.
 bool MergesAsLines(const ListRequest& request, const RunReports& reports);
 
-// A line's keys, and the lead word of its first key where keys compare
-// byte by byte.
+// A line's keys and, where keys compare byte by byte, the lead words of the
+// first two. When there are no more keys and neither passes eight bytes, the
+// lead words hold the keys whole, and `shape` gives their lengths (0 when
+// they are not held whole): two lines of one shape compare by lead words.
 struct LineKeys {
   RecordKeys keys{};
-  uint64_t lead = 0;
+  uint64_t lead[2]{};
+  uint32_t shape = 0;
 };
 
 struct LineInput {
