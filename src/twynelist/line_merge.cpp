@@ -12,8 +12,6 @@ namespace {
 // keys.
 enum class Keys { plainLine, wholeLine, plainFields, anyFields };
 
-int WordOrder(uint64_t a, uint64_t b) { return static_cast<int>(a > b) - static_cast<int>(a < b); }
-
 // Plain keys whose lead words do not tell their order.
 [[gnu::noinline]] int CompareLongerKeys(const KeyRules& rules, std::string_view a, const LineKeys& keysA,
                                         std::string_view b, const LineKeys& keysB) {
@@ -34,10 +32,10 @@ template <Keys keys>
     return CompareWholeKeys(rules, a, b);
   } else if constexpr (keys == Keys::plainFields) {
     // Without a branch on the order itself, which is as good as random.
-    const int first = WordOrder(keysA.lead[0], keysB.lead[0]) * rules.fieldSign[0];
-    const int second = WordOrder(keysA.lead[1], keysB.lead[1]) * rules.fieldSign[1];
-    if (keysA.shape == keysB.shape && keysA.shape != 0) return first + static_cast<int>(first == 0) * second;
-    if (first != 0) return first;
+    const unsigned __int128 x = keysA.lead, y = keysB.lead;
+    const int order = (static_cast<int>(x > y) - static_cast<int>(x < y)) * rules.fieldSign[0];
+    if (keysA.shape == keysB.shape && keysA.shape != 0) return order;
+    if ((x >> 64) != (y >> 64)) return order;
     return CompareLongerKeys(rules, a, keysA, b, keysB);
   } else {
     return CompareKeyFieldsOf(rules, a.data(), keysA.keys, b.data(), keysB.keys);
@@ -59,11 +57,20 @@ int CompareCurrent(const KeyRules& rules, const LineInput& a, const LineInput& b
   merge.inputs[0].live = merge.inputs[1].live = false;
 }
 
+// The first bytes of a key, up to eight, as a number (KeyLead's).
+constexpr uint64_t leadMasks[9] = {0,           0xff,           0xffff,           0xffffff,          0xffffffff,
+                                   0xffffffffff, 0xffffffffffff, 0xffffffffffffff, ~uint64_t{0}};
+
+uint64_t Lead(std::string_view line, const KeySlice& key) {
+  return __builtin_bswap64(KeyWord(line.data() + key.offset) & leadMasks[key.length < 8 ? key.length : 8]);
+}
+
+// A key past the first one is {0, 0} in every line.
 void FindLeads(const KeyRules& rules, std::string_view line, LineKeys& found) {
   const KeySlice& first = found.keys[0];
-  const KeySlice second = rules.fieldCount > 1 ? found.keys[1] : KeySlice{};
-  found.lead[0] = KeyLead(line.data() + first.offset, first.length);
-  found.lead[1] = KeyLead(line.data() + second.offset, second.length);
+  const KeySlice& second = found.keys[1];
+  const uint64_t turn = rules.fieldSign[1] == rules.fieldSign[0] ? 0 : ~uint64_t{0};
+  found.lead = static_cast<unsigned __int128>(Lead(line, first)) << 64 | (Lead(line, second) ^ turn);
   const bool whole = rules.fieldCount <= 2 && first.length <= 8 && second.length <= 8;
   found.shape = whole ? 1u << 16 | first.length << 8 | second.length : 0;
 }

@@ -18,12 +18,14 @@
 bool MergesAsLines(const ListRequest& request, const RunReports& reports);
 
 // A line's keys and, where keys compare byte by byte, the lead words of the
-// first two. When there are no more keys and neither passes eight bytes, the
-// lead words hold the keys whole, and `shape` gives their lengths (0 when
-// they are not held whole): two lines of one shape compare by lead words.
+// first two as one number, the second turned round when its order is the
+// first's reversed: when the first lead words differ, the number orders the
+// keys. When there are no more keys and neither passes eight bytes, the
+// number holds the keys whole, and `shape` gives their lengths (0 when it
+// does not): two lines of one shape compare by that number alone.
 struct LineKeys {
   RecordKeys keys{};
-  uint64_t lead[2]{};
+  unsigned __int128 lead = 0;
   uint32_t shape = 0;
 };
 

@@ -37,11 +37,13 @@ const Names optionSets[] = {
     {"/F2", "/L"},
 };
 
-// Few letters, so that keys and whole lines often repeat.
+// Few letters, so that keys and whole lines often repeat; now and then a
+// long field that starts like others, and a zero byte (which a key may end
+// with where a shorter one has nothing).
 std::string RandomField(std::mt19937& random) {
-  static const char letters[] = "aAb,9";
-  std::string field;
-  for (int n = static_cast<int>(random() % 2); n >= 0; --n) field += letters[random() % 5];
+  static const char letters[] = {'a', 'A', 'b', ',', '9', '\0'};
+  std::string field = random() % 8 ? "" : std::string(7 + random() % 3, 'a');
+  for (int n = static_cast<int>(random() % 2); n >= 0; --n) field += letters[random() % 6];
   return field;
 }
 
