@@ -33,7 +33,7 @@ template <Keys keys>
   } else if constexpr (keys == Keys::plainFields) {
     // Without a branch on the order itself, which is as good as random.
     const unsigned __int128 x = keysA.lead, y = keysB.lead;
-    const int order = (static_cast<int>(x > y) - static_cast<int>(x < y)) * rules.fieldSign[0];
+    const int order = static_cast<int>(x > y) - static_cast<int>(x < y);
     if (keysA.shape == keysB.shape && keysA.shape != 0) return order;
     if ((x >> 64) != (y >> 64)) return order;
     return CompareLongerKeys(rules, a, keysA, b, keysB);
@@ -69,8 +69,9 @@ uint64_t Lead(std::string_view line, const KeySlice& key) {
 void FindLeads(const KeyRules& rules, std::string_view line, LineKeys& found) {
   const KeySlice& first = found.keys[0];
   const KeySlice& second = found.keys[1];
-  const uint64_t turn = rules.fieldSign[1] == rules.fieldSign[0] ? 0 : ~uint64_t{0};
-  found.lead = static_cast<unsigned __int128>(Lead(line, first)) << 64 | (Lead(line, second) ^ turn);
+  const uint64_t turnFirst = rules.fieldSign[0] < 0 ? ~uint64_t{0} : 0;
+  const uint64_t turnSecond = rules.fieldSign[1] < 0 ? ~uint64_t{0} : 0;
+  found.lead = static_cast<unsigned __int128>(Lead(line, first) ^ turnFirst) << 64 | (Lead(line, second) ^ turnSecond);
   const bool whole = rules.fieldCount <= 2 && first.length <= 8 && second.length <= 8;
   found.shape = whole ? 1u << 16 | first.length << 8 | second.length : 0;
 }

@@ -18,9 +18,9 @@
 bool MergesAsLines(const ListRequest& request, const RunReports& reports);
 
 // A line's keys and, where keys compare byte by byte, the lead words of the
-// first two as one number, the second turned round when its order is the
-// first's reversed: when the first lead words differ, the number orders the
-// keys. When there are no more keys and neither passes eight bytes, the
+// first two as one number, each turned round (every bit flipped) where its
+// order is reversed: when the first lead words differ, the number orders the
+// keys in the merge's order. When there are no more keys and neither passes eight bytes, the
 // number holds the keys whole, and `shape` gives their lengths (0 when it
 // does not): two lines of one shape compare by that number alone.
 struct LineKeys {
