@@ -66,7 +66,7 @@ uint64_t Lead(std::string_view line, const KeySlice& key) {
 }
 
 // A key past the first one is {0, 0} in every line.
-void FindLeads(const KeyRules& rules, std::string_view line, LineKeys& found) {
+[[gnu::always_inline]] inline void FindLeads(const KeyRules& rules, std::string_view line, LineKeys& found) {
   const KeySlice& first = found.keys[0];
   const KeySlice& second = found.keys[1];
   const uint64_t turnFirst = rules.fieldSign[0] < 0 ? ~uint64_t{0} : 0;

@@ -18,7 +18,9 @@
 // The first byte is neither a blank nor a line joint, so the record is
 // neither empty nor blank.
 inline bool StartsWithText(std::string_view text) {
-  return !text.empty() && text[0] != ' ' && text[0] != '\t' && text[0] != '\n';
+  constexpr uint64_t blankOrJoint = uint64_t{1} << ' ' | uint64_t{1} << '\t' | uint64_t{1} << '\n';
+  const unsigned char first = text.empty() ? ' ' : static_cast<unsigned char>(text[0]);
+  return first > ' ' || ((blankOrJoint >> first) & 1) == 0;
 }
 
 #ifdef __SSE2__
@@ -33,8 +35,10 @@ inline uint64_t FieldEndMarks(const KeyRules& rules, std::string_view text) {
   uint64_t bits = text.size() < 64 ? ~uint64_t{0} << text.size() : 0;
   for (size_t part = 0; 16 * part < text.size(); ++part) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + 16 * part));
-    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, end0), _mm_cmpeq_epi8(bytes, end1)),
-                                      _mm_or_si128(_mm_cmpeq_epi8(bytes, end2), _mm_cmpeq_epi8(bytes, end3)));
+    __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, end0), _mm_cmpeq_epi8(bytes, end1));
+    if (rules.fewEndCount > 2) {
+      hits = _mm_or_si128(hits, _mm_or_si128(_mm_cmpeq_epi8(bytes, end2), _mm_cmpeq_epi8(bytes, end3)));
+    }
     bits |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << (16 * part);
   }
   return bits;
