@@ -65,15 +65,36 @@ uint64_t Lead(std::string_view line, const KeySlice& key) {
   return __builtin_bswap64(KeyWord(line.data() + key.offset) & leadMasks[key.length < 8 ? key.length : 8]);
 }
 
+// Every bit flipped where a key's order is reversed.
+uint64_t Turn(const KeyRules& rules, int key) { return rules.fieldSign[key] < 0 ? ~uint64_t{0} : 0; }
+
+void SetLeads(LineKeys& found, uint64_t first, uint64_t second, bool whole, uint32_t shape) {
+  found.lead = static_cast<unsigned __int128>(first) << 64 | second;
+  found.shape = whole ? 1u << 16 | shape : 0;
+}
+
 // A key past the first one is {0, 0} in every line.
 [[gnu::always_inline]] inline void FindLeads(const KeyRules& rules, std::string_view line, LineKeys& found) {
   const KeySlice& first = found.keys[0];
   const KeySlice& second = found.keys[1];
-  const uint64_t turnFirst = rules.fieldSign[0] < 0 ? ~uint64_t{0} : 0;
-  const uint64_t turnSecond = rules.fieldSign[1] < 0 ? ~uint64_t{0} : 0;
-  found.lead = static_cast<unsigned __int128>(Lead(line, first) ^ turnFirst) << 64 | (Lead(line, second) ^ turnSecond);
   const bool whole = rules.fieldCount <= 2 && first.length <= 8 && second.length <= 8;
-  found.shape = whole ? 1u << 16 | first.length << 8 | second.length : 0;
+  SetLeads(found, Lead(line, first) ^ Turn(rules, 0), Lead(line, second) ^ Turn(rules, 1), whole,
+           first.length << 8 | second.length);
+}
+
+// The common case of each kind of key: a line with text for whole lines,
+// short lines for plain fields.
+template <Keys keys>
+[[gnu::always_inline]] inline bool FindKeysQuickly(const KeyRules& rules, std::string_view line, LineKeys& found) {
+  if constexpr (keys == Keys::plainLine || keys == Keys::wholeLine) {
+    return StartsWithText(line);
+  } else if constexpr (keys == Keys::plainFields) {
+    if (!FindShortTextKeys(rules, line, found.keys)) return false;
+    FindLeads(rules, line, found);
+    return true;
+  } else {
+    return false;
+  }
 }
 
 // The next line becomes the current one, its keys found and tested, and
@@ -90,11 +111,11 @@ template <Keys keys>
   CountRecord(merge.context.indicator);
   input.current ^= 1;
   LineKeys& found = input.keys[input.current];
-  constexpr bool wholeLines = keys == Keys::plainLine || keys == Keys::wholeLine;
-  const RecordError error =
-      wholeLines && StartsWithText(line) ? RecordError::none : FindKeysInText(merge.rules, line, found.keys);
-  if (error != RecordError::none) return Halt(merge, input, error);
-  if constexpr (keys == Keys::plainFields) FindLeads(merge.rules, line, found);
+  if (!FindKeysQuickly<keys>(merge.rules, line, found)) {
+    const RecordError error = FindKeysInText(merge.rules, line, found.keys);
+    if (error != RecordError::none) return Halt(merge, input, error);
+    if constexpr (keys == Keys::plainFields) FindLeads(merge.rules, line, found);
+  }
   if (previous.data() == nullptr) return;
   const int order = Compare<keys>(merge.rules, line, found, previous, input.keys[input.current ^ 1]);
   if (order < 0 && merge.sequenceTest) return Halt(merge, input, RecordError::sequence);

@@ -44,17 +44,18 @@ inline uint64_t FieldEndMarks(const KeyRules& rules, std::string_view text) {
   return bits;
 }
 
-// Fills keys when rules.shortTextKeys, the text has at most 64 bytes (and 64
-// readable ones), it starts with a byte other than a blank or a line joint
-// (so it is neither empty nor blank), and every key field is there: such
-// keys are good. False otherwise, for the careful search to tell why.
+// Finds the keys when rules.shortTextKeys, the text has at most 64 bytes
+// (and 64 readable ones), it starts with a byte other than a blank or a line
+// joint (so it is neither empty nor blank), and every key field is there:
+// such keys are good, and fills keys. False otherwise, for the careful search
+// to tell why.
 [[gnu::always_inline]] inline bool FindShortTextKeys(const KeyRules& rules, std::string_view text, RecordKeys& keys) {
   if (!rules.shortTextKeys || text.size() > 64 || !StartsWithText(text)) return false;
   const uint64_t ends = FieldEndMarks(rules, text);
   const uint64_t starts = ~ends & ((ends << 1) | 1);
   for (int i = 0; i < rules.fieldCount; ++i) {
     uint64_t from = starts;
-    for (int f = rules.fields[i].field; f > 1 && from != 0; --f) from &= from - 1;
+    for (int f = rules.fields[i].field; f > 1; --f) from &= from - 1;
     if (from == 0) return false;
     const int begin = std::countr_zero(from);
     const uint64_t after = ends >> begin;
