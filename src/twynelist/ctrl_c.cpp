@@ -6,11 +6,10 @@
 
 #include "interrupts.h"
 #include "list_messages.h"
+#include "run_reports.h"
 #include "work_indicator.h"
 
 namespace {
-
-constexpr int ctrlCAbort = 84;
 
 // Made before the handler may run: the handler only writes it.
 char abortReport[64];
@@ -19,6 +18,7 @@ size_t abortReportLength = 0;
 void OnCtrlC(int) {
   RemoveScratchFile();
   ClearWorkMarkInHandler();
+  EndLogInHandler();
   const ssize_t ignored = write(STDERR_FILENO, abortReport, abortReportLength);
   (void)ignored;
   _exit(ctrlCAbort);

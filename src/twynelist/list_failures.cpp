@@ -21,6 +21,8 @@ constexpr int diskFull = 80;
 constexpr int notOpenForOutput = 81;
 constexpr int outOfMemory = 82;
 
+void (*listEnd)(int code) = nullptr;
+
 std::string JoinedInputNames() {
   const ListRunFiles& files = RunFiles();
   const int inputs = files.count == 1 ? 1 : 2;
@@ -129,11 +131,18 @@ void WriteListMessage(std::string_view text) {
   WriteAll(STDERR_FILENO, lines);
 }
 
+void OnListEnd(void (*atEnd)(int code)) { listEnd = atEnd; }
+
 void EndList(int code, const MessageFill& fill, std::string_view reason) {
   ClearWorkMark();
   std::string text = ListMessage(code, fill);
   if (!reason.empty()) text += "\n" + std::string(reason);
   WriteListMessage(text);
+  // Once only: closing the log may itself fail and end the run here.
+  if (void (*const atEnd)(int) = listEnd) {
+    listEnd = nullptr;
+    atEnd(code);
+  }
   std::exit(code);
 }
 

@@ -33,6 +33,10 @@ void WriteListMessage(std::string_view text);
 // follows the message in brackets.
 [[noreturn]] void EndList(int code, const MessageFill& fill, std::string_view reason = {});
 
+// Called once by EndList with the exit code, after the report and before
+// the end (the run's log and trash file close with it); null for none.
+void OnListEnd(void (*atEnd)(int code));
+
 // The code for a system error met on a file: 3-6, or the fatal 80-82.
 int ListCodeForError(int error, bool writing);
 

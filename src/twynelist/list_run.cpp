@@ -67,6 +67,7 @@ int RunListMerge(const ListRequest& request) {
   HandleCtrlC(request.abortOnCtrlC);
   const KeyRules rules = MakeKeyRules(request);
   RunReports reports = OpenListReports(request, rules);
+  WatchRunReports(reports);
   MergeState state = StartMerge(files.input1, files.input2, files.output);
   WorkIndicator indicator;
   StartWorkIndicator(indicator, request.workIndicator);

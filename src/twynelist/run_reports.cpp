@@ -1,9 +1,13 @@
 #include "run_reports.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 
 #include "full_path.h"
+#include "ctrl_c.h"
 #include "interrupts.h"
 #include "list_failures.h"
 
@@ -78,8 +82,55 @@ void CloseFile(FILE*& file, const std::string& name, std::string_view kind) {
   file = nullptr;
 }
 
+// The header waits for the line end of the merged list, which the trash
+// file's lines share.
+void PutTrashHeader(RunReports& reports) {
+  if (reports.trashHeader.empty()) return;
+  Put(reports.trash, reports.trashHeader + reports.trashLineEnd);
+  reports.trashHeader.clear();
+}
+
 std::string Plural(uint64_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+// A run that ends early: its counts may be part way, so only its code.
+std::string EarlyEndLines(int exitCode) {
+  return "  ended early\n  exit code: " + std::to_string(exitCode) + "\n\n";
+}
+
+// The reports a run that ends early closes; for the Ctrl-C handler, the
+// log's descriptor (the log is unbuffered) and its last lines.
+RunReports* watched = nullptr;
+volatile std::sig_atomic_t watchedLog = -1;
+char interruptedEnd[64];
+size_t interruptedEndLength = 0;
+
+void StopWatching() {
+  watchedLog = -1;
+  watched = nullptr;
+  OnListEnd(nullptr);
+}
+
+void PutTrashFooter(RunReports& reports) {
+  PutTrashHeader(reports);
+  if (!reports.trashBare) {
+    Put(reports.trash, "=== " + Plural(reports.counts.trashed, "record", "records") + " ===" + reports.trashLineEnd);
+  }
+}
+
+void EndWatchedReports(int exitCode) {
+  RunReports* reports = watched;
+  StopWatching();
+  if (reports == nullptr) return;
+  if (reports->log) {
+    Put(reports->log, EarlyEndLines(exitCode));
+    CloseFile(reports->log, reports->logName, "log file");
+  }
+  if (reports->trash) {
+    PutTrashFooter(*reports);
+    CloseFile(reports->trash, reports->trashName, "trash file");
+  }
 }
 
 }  // namespace
@@ -109,6 +160,8 @@ RunReports OpenRunReports(const ListRequest& request, const KeyRules& rules, con
   if (logWanted) {
     reports.logName = LogFileName(request);
     reports.log = OpenForAppending(reports.logName, "log file");
+    // Unbuffered, so that the Ctrl-C handler's last lines come after the rest.
+    std::setvbuf(reports.log, nullptr, _IONBF, 0);
     WriteLogHeader(reports.log, run);
   }
   if (request.trash.on) {
@@ -136,17 +189,6 @@ void ReportErrorRecord(RunReports& reports, const Record& record, RecordError er
                              RecordPlace(record));
 }
 
-namespace {
-
-// The header waits for the line end of the merged list, which the trash
-// file's lines share.
-void PutTrashHeader(RunReports& reports) {
-  if (reports.trashHeader.empty()) return;
-  Put(reports.trash, reports.trashHeader + reports.trashLineEnd);
-  reports.trashHeader.clear();
-}
-
-}  // namespace
 
 void TrashRecord(RunReports& reports, const Record& record) {
   if (reports.trash == nullptr) return;
@@ -169,7 +211,23 @@ std::string CountsLine(const RunCounts& counts, bool duplicatesKept) {
          Plural(counts.errors, "error record", "error records") + ".";
 }
 
+void WatchRunReports(RunReports& reports) {
+  watched = &reports;
+  OnListEnd(EndWatchedReports);
+  if (reports.log == nullptr) return;
+  interruptedEndLength = EarlyEndLines(ctrlCAbort).copy(interruptedEnd, sizeof interruptedEnd);
+  watchedLog = fileno(reports.log);
+}
+
+void EndLogInHandler() {
+  const int log = watchedLog;
+  if (log < 0) return;
+  const ssize_t ignored = write(log, interruptedEnd, interruptedEndLength);
+  static_cast<void>(ignored);
+}
+
 void CloseRunReports(RunReports& reports, int exitCode, bool quiet) {
+  StopWatching();
   const RunCounts& c = reports.counts;
   if (reports.log) {
     Put(reports.log, "  records read: " + std::to_string(c.read[0] + c.read[1]) + " (file 1: " +
@@ -183,8 +241,7 @@ void CloseRunReports(RunReports& reports, int exitCode, bool quiet) {
     CloseFile(reports.log, reports.logName, "log file");
   }
   if (reports.trash) {
-    PutTrashHeader(reports);
-    if (!reports.trashBare) Put(reports.trash, "=== " + Plural(c.trashed, "record", "records") + " ===" + reports.trashLineEnd);
+    PutTrashFooter(reports);
     CloseFile(reports.trash, reports.trashName, "trash file");
   }
   if (!quiet) WriteListMessage(CountsLine(c, reports.duplicatesKept));

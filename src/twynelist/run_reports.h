@@ -71,5 +71,14 @@ void TrashRecord(RunReports& reports, const Record& record);
 // error. A write that failed ends the run (80, or 3-6).
 void CloseRunReports(RunReports& reports, int exitCode, bool quiet);
 
+// From here until CloseRunReports, a run that ends early (EndList, or
+// Ctrl-C) still ends its log with its exit code, and its trash file with
+// the footer. reports must stay where it is.
+void WatchRunReports(RunReports& reports);
+
+// For the Ctrl-C handler: writes the log's last lines, made beforehand, for
+// exit code 84. Safe in a signal handler.
+void EndLogInHandler();
+
 // The counts as the screen shows them.
 std::string CountsLine(const RunCounts& counts, bool duplicatesKept);

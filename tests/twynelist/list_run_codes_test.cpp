@@ -151,4 +151,29 @@ TEST(TwynelistExitCodes, CtrlCIsIgnoredWhileMergingWhenTurnedOff) {
   EXPECT_EQ(ReadFile(piped.dir / "two"), "a\nb\nc\n");
 }
 
+// A run that ends early still ends its log, with its exit code.
+TEST(TwynelistExitCodes, ARunThatEndsEarlyEndsItsLogWithItsCode) {
+  const std::string end80 = "  ended early\n  exit code: 80\n\n", end84 = "  ended early\n  exit code: 84\n\n";
+  {
+    TempDirectory dir;
+    WriteFile(dir / "one", std::string(5000, 'a') + "\n");
+    WriteFile(dir / "two", std::string(5000, 'b') + "\n");
+    const ProgramRun run =
+        FinishProgram(StartProgram(TwynelistProgram(), {"one", "two", "/O", "/L"}, dir.path, "", 4096));
+    EXPECT_EQ(run.exitCode, 80);
+    const std::string log = ReadFile(dir / "TWYNE.LOG");
+    EXPECT_TRUE(log.starts_with("twynelist run of ")) << log;
+    EXPECT_TRUE(log.ends_with(end80)) << log;
+  }
+  {
+    PipedRun piped({"/L"});
+    ASSERT_TRUE(piped.MergeUnderWay());
+    kill(piped.started.pid, SIGINT);
+    EXPECT_EQ(FinishProgram(piped.started).exitCode, 84);
+    const std::string log = ReadFile(piped.dir / "TWYNE.LOG");
+    EXPECT_TRUE(log.starts_with("twynelist run of ")) << log;
+    EXPECT_TRUE(log.ends_with(end84)) << log;
+  }
+}
+
 }  // namespace
