@@ -127,7 +127,7 @@ template <Keys keys>
 // one; if from the other, it was compared with this one before it was
 // taken. Before anything is taken, neither holds.
 template <Keys keys>
-void Take(LineMerge& merge, LineInput& input, bool tie) {
+[[gnu::always_inline]] inline void Take(LineMerge& merge, LineInput& input, bool tie) {
   const bool fromHere = (merge.lastFrom & input.bit) != 0;
   const bool repeat = (fromHere & input.repeats) | (!fromHere & merge.tiedWithLast);
   merge.duplicates += repeat;
