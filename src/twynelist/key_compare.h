@@ -13,20 +13,14 @@
 int CompareKeyFieldsOf(const KeyRules& rules, const char* a, const RecordKeys& keysA, const char* b,
                        const RecordKeys& keysB);
 
-// A key's first eight bytes as a number, zeros after a shorter key's end:
-// when the lead words of two keys compared byte by byte differ, they order
-// the keys (a key that ends where the other goes on has the smaller one).
-inline uint64_t KeyLead(const char* key, size_t size) {
-  const uint64_t mask = size >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * size)) - 1;
-  return __builtin_bswap64(KeyWord(key) & mask);
-}
-
 // The same when rules.plainKeys.
 // The fields before `first` are known to be equal.
 inline int ComparePlainKeyFields(const KeyRules& rules, const char* a, const RecordKeys& keysA, const char* b,
                                  const RecordKeys& keysB, int first = 0) {
   for (int i = first; i < rules.fieldCount; ++i) {
-    const int order = CompareKeys({a + keysA[i].offset, keysA[i].length}, {b + keysB[i].offset, keysB[i].length});
+    const std::string_view keyA(a + keysA[i].offset, keysA[i].length);
+    const std::string_view keyB(b + keysB[i].offset, keysB[i].length);
+    const int order = CompareKeys(keyA, keyB);
     if (order != 0) return rules.fieldSign[i] * order;
   }
   return 0;

@@ -201,7 +201,8 @@ int SplitFields(const KeyRules& rules, std::string_view record, FieldSpans& fiel
   }
   if (length > maxKeyLength) return RecordError::length;
   for (int i = 0; rules.readsValues && i < rules.fieldCount; ++i) {
-    const RecordError error = ReadValue(rules.fields[i], record.substr(keys[i].offset, keys[i].length), keys[i]);
+    const std::string_view text = record.substr(keys[i].offset, keys[i].length);
+    const RecordError error = ReadValue(rules.fields[i], text, keys[i]);
     if (error != RecordError::none) return error;
   }
   return padded > maxKeyLength ? RecordError::padding : RecordError::none;

@@ -11,7 +11,8 @@
 // readable bytes after it) and tells the kind of faulty record it is, if any.
 RecordError FindKeysCarefully(const KeyRules& rules, std::string_view text, RecordKeys& keys);
 
-[[gnu::always_inline]] inline RecordError FindKeysInText(const KeyRules& rules, std::string_view text, RecordKeys& keys) {
+[[gnu::always_inline]] inline RecordError FindKeysInText(const KeyRules& rules, std::string_view text,
+                                                        RecordKeys& keys) {
   if (WholeRecordKey(rules) && StartsWithText(text)) return RecordError::none;
   if (FindShortTextKeys(rules, text, keys)) return RecordError::none;
   return FindKeysCarefully(rules, text, keys);

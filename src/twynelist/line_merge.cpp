@@ -23,8 +23,8 @@ enum class Keys { plainLine, wholeLine, plainFields, anyFields };
 }
 
 template <Keys keys>
-[[gnu::always_inline]] inline int Compare(const KeyRules& rules, std::string_view a, const LineKeys& keysA, std::string_view b,
-            const LineKeys& keysB) {
+[[gnu::always_inline]] inline int Compare(const KeyRules& rules, std::string_view a, const LineKeys& keysA,
+                                          std::string_view b, const LineKeys& keysB) {
   if constexpr (keys == Keys::plainLine) {
     const int order = CompareKeys(a, b);
     return rules.descending ? -order : order;
@@ -57,9 +57,12 @@ int CompareCurrent(const KeyRules& rules, const LineInput& a, const LineInput& b
   merge.inputs[0].live = merge.inputs[1].live = false;
 }
 
-// The first bytes of a key, up to eight, as a number (KeyLead's).
-constexpr uint64_t leadMasks[9] = {0,           0xff,           0xffff,           0xffffff,          0xffffffff,
-                                   0xffffffffff, 0xffffffffffff, 0xffffffffffffff, ~uint64_t{0}};
+// The first bytes of a key, up to eight, as a number, zeros after a shorter
+// key's end: when the lead words of two keys compared byte by byte differ,
+// they order the keys (a key that ends where the other goes on has the
+// smaller one).
+constexpr uint64_t leadMasks[9] = {
+    0, 0xff, 0xffff, 0xffffff, 0xffffffff, 0xffffffffff, 0xffffffffffff, 0xffffffffffffff, ~uint64_t{0}};
 
 uint64_t Lead(std::string_view line, const KeySlice& key) {
   return __builtin_bswap64(KeyWord(line.data() + key.offset) & leadMasks[key.length < 8 ? key.length : 8]);
@@ -85,7 +88,8 @@ void SetLeads(LineKeys& found, uint64_t first, uint64_t second, bool whole, uint
 // The common case of each kind of key: a line with text for whole lines,
 // short lines for plain fields.
 template <Keys keys>
-[[gnu::always_inline]] inline bool FindKeysQuickly(const KeyRules& rules, std::string_view line, LineKeys& found) {
+[[gnu::always_inline]] inline bool FindKeysQuickly(const KeyRules& rules, std::string_view line,
+                                                   LineKeys& found) {
   if constexpr (keys == Keys::plainLine || keys == Keys::wholeLine) {
     return StartsWithText(line);
   } else if constexpr (keys == Keys::plainFields) {

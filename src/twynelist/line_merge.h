@@ -20,9 +20,10 @@ bool MergesAsLines(const ListRequest& request, const RunReports& reports);
 // A line's keys and, where keys compare byte by byte, the lead words of the
 // first two as one number, each turned round (every bit flipped) where its
 // order is reversed: when the first lead words differ, the number orders the
-// keys in the merge's order. When there are no more keys and neither passes eight bytes, the
-// number holds the keys whole, and `shape` gives their lengths (0 when it
-// does not): two lines of one shape compare by that number alone.
+// keys in the merge's order. When there are no more keys and neither passes
+// eight bytes, the number holds the keys whole, and `shape` gives their
+// lengths (0 when it does not): two lines of one shape compare by that
+// number alone.
 struct LineKeys {
   RecordKeys keys{};
   unsigned __int128 lead = 0;

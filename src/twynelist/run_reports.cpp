@@ -114,9 +114,9 @@ void StopWatching() {
 
 void PutTrashFooter(RunReports& reports) {
   PutTrashHeader(reports);
-  if (!reports.trashBare) {
-    Put(reports.trash, "=== " + Plural(reports.counts.trashed, "record", "records") + " ===" + reports.trashLineEnd);
-  }
+  if (reports.trashBare) return;
+  const std::string count = Plural(reports.counts.trashed, "record", "records");
+  Put(reports.trash, "=== " + count + " ===" + reports.trashLineEnd);
 }
 
 void EndWatchedReports(int exitCode) {

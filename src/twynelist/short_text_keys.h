@@ -49,7 +49,8 @@ inline uint64_t FieldEndMarks(const KeyRules& rules, std::string_view text) {
 // joint (so it is neither empty nor blank), and every key field is there:
 // such keys are good, and fills keys. False otherwise, for the careful search
 // to tell why.
-[[gnu::always_inline]] inline bool FindShortTextKeys(const KeyRules& rules, std::string_view text, RecordKeys& keys) {
+[[gnu::always_inline]] inline bool FindShortTextKeys(const KeyRules& rules, std::string_view text,
+                                                     RecordKeys& keys) {
   if (!rules.shortTextKeys || text.size() > 64 || !StartsWithText(text)) return false;
   const uint64_t ends = FieldEndMarks(rules, text);
   const uint64_t starts = ~ends & ((ends << 1) | 1);

@@ -50,8 +50,8 @@ std::string RandomField(std::mt19937& random) {
 // A line of three or four fields, the third a date.
 std::string RandomLine(std::mt19937& random) {
   std::string line = RandomField(random) + " " + RandomField(random);
-  line += (random() % 4 ? " " : "  ") + std::to_string(1 + random() % 2) + "-" + std::to_string(1 + random() % 2) +
-          "-9" + std::to_string(random() % 2);
+  const std::string month = std::to_string(1 + random() % 2), day = std::to_string(1 + random() % 2);
+  line += (random() % 4 ? " " : "  ") + month + "-" + day + "-9" + std::to_string(random() % 2);
   if (random() % 4 == 0) line += "\t" + RandomField(random);
   return line;
 }
