@@ -3,6 +3,22 @@
 #include <algorithm>
 #include <string>
 
+namespace {
+
+void SetFewEnds(KeyRules& rules) {
+  std::string ends;
+  for (int c = 0; c < 256; ++c) {
+    if (rules.endsField[c]) ends += static_cast<char>(c);
+  }
+  if (ends.size() > rules.fewEndLanes.size()) return;
+  rules.fewEndCount = static_cast<int>(ends.size());
+  for (size_t i = 0; i < rules.fewEndLanes.size(); ++i) {
+    rules.fewEndLanes[i].fill(ends[std::min(i, ends.size() - 1)]);
+  }
+}
+
+}  // namespace
+
 KeyRules MakeKeyRules(const ListRequest& request) {
   KeyRules rules;
   for (const KeyField& field : request.keyFields) {
@@ -18,25 +34,13 @@ KeyRules MakeKeyRules(const ListRequest& request) {
   rules.afterFirstSpace = request.delimiters.afterFirstSpace;
   rules.caseInsensitive = request.caseInsensitive;
   rules.descending = request.descending;
-  rules.plainKeys = rules.fieldCount > 0 && !rules.caseInsensitive;
+  bool allText = rules.fieldCount > 0;
   for (int i = 0; i < rules.fieldCount; ++i) {
-    rules.plainKeys = rules.plainKeys && rules.fields[i].kind == KeyKind::text;
+    allText = allText && rules.fields[i].kind == KeyKind::text;
     rules.fieldSign[i] = rules.fields[i].descending != rules.descending ? -1 : 1;
   }
-  std::string ends;
-  for (int c = 0; c < 256; ++c) {
-    if (rules.endsField[c]) ends += static_cast<char>(c);
-  }
-  if (ends.size() <= rules.fewEndLanes.size()) {
-    rules.fewEndCount = static_cast<int>(ends.size());
-    for (size_t i = 0; i < rules.fewEndLanes.size(); ++i) {
-      rules.fewEndLanes[i].fill(ends[std::min(i, ends.size() - 1)]);
-    }
-  }
-  rules.shortTextKeys = rules.fieldCount > 0 && rules.fewEndCount > 0 && rules.runLength == 0 &&
-                        !rules.afterFirstSpace;
-  for (int i = 0; i < rules.fieldCount; ++i) {
-    rules.shortTextKeys = rules.shortTextKeys && rules.fields[i].kind == KeyKind::text;
-  }
+  rules.plainKeys = allText && !rules.caseInsensitive;
+  SetFewEnds(rules);
+  rules.shortTextKeys = allText && rules.fewEndCount > 0 && rules.runLength == 0 && !rules.afterFirstSpace;
   return rules;
 }
