@@ -59,9 +59,13 @@ std::string RandomLine(std::mt19937& random) {
 // Lines the merge halts on somewhere: empty, blank, short of fields, keys
 // too long, and dates that are none.
 std::string FaultyLine(std::mt19937& random) {
-  static const char* const faults[] = {"", "  \t", "lonely", std::string(300, 'k').c_str(), "a b 13-40-99"};
-  const unsigned kind = random() % 5;
-  return kind == 3 ? std::string(300, 'k') + " " + std::string(300, 'k') : faults[kind];
+  switch (random() % 5) {
+    case 0: return "";
+    case 1: return "  \t";
+    case 2: return "lonely";
+    case 3: return std::string(300, 'k') + " " + std::string(300, 'k');
+    default: return "a b 13-40-99";
+  }
 }
 
 // Lines drawn from a pool that both lists share, so that lines repeat
