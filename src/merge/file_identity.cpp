@@ -30,10 +30,14 @@ FileIdentity IdentityOfOpenFile(int fd) {
   return IdentityOf(status);
 }
 
+bool IsNotFound(int error) {
+  return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
+}
+
 FileIdentity IdentityOfEntry(int dirFd, const char* name, bool followLinks) {
   struct stat status;
   if (fstatat(dirFd, name, &status, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENAMETOOLONG) return {};
+    if (IsNotFound(errno)) return {};
     StatusFailed(errno);
   }
   return IdentityOf(status);

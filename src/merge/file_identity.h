@@ -15,6 +15,9 @@ struct FileIdentity {
 
 FileIdentity IdentityOf(const struct stat& status);
 
+// The error of a name that leads to no file.
+bool IsNotFound(int error);
+
 // Ends the program: a file could not be looked at for the reason error.
 [[noreturn]] void StatusFailed(int error);
 

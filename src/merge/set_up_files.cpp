@@ -13,10 +13,6 @@
 
 namespace {
 
-bool IsNotFound(int error) {
-  return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
-}
-
 // The standard files under /dev lead through /proc to whatever the process
 // holds open; such a name is never replaced, even when it shows a regular file.
 bool LeadsThroughProc(const std::string& name) {

@@ -71,7 +71,7 @@ namespace {
 
 void ShowUsage() { ShowAndEnd(UsageScreen(LocaleIsUtf8()), "output of usage screen"); }
 
-std::string VersionLine() { return "twyne 1.18\n"; }
+std::string VersionLine() { return std::string("twyne ") + TWYNE_VERSION + "\n"; }
 
 void ShowVersion() { ShowAndEnd(VersionLine(), "output of version"); }
 

@@ -8,13 +8,14 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "command_words.h"
+#include "full_path.h"
+#include "help/colours/file_replacement.h"
 #include "list_messages.h"
 #include "list_request.h"
-#include "write_all.h"
 
 namespace {
 
-constexpr size_t maxConfigLine = 254;
 constexpr size_t readLimit = 64 * 1024;  // far more than any good file holds
 constexpr const char* configKind = "configuration file";
 
@@ -56,24 +57,8 @@ ListMessageCode SplitConfigText(const std::string& text, const std::string& path
   for (unsigned char c : line) {
     if (c < ' ' && c != '\t') return FileRefusal(30, path);
   }
-  size_t i = 0;
-  while (i < line.size()) {
-    if (IsBlank(line[i])) {
-      ++i;
-      continue;
-    }
-    size_t j = i;
-    while (j < line.size() && !IsBlank(line[j])) ++j;
-    parameters.emplace_back(line.substr(i, j - i));
-    i = j;
-  }
+  parameters = SplitCommandLine(line);
   return {};
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 mode_t NewFileMode(const std::string& path) {
@@ -84,25 +69,11 @@ mode_t NewFileMode(const std::string& path) {
   return 0666 & ~mask;
 }
 
-// The whole file or none of it: a temporary file beside it, synced, renamed
-// over it, and the folder synced so that the new name survives a crash.
+// The whole file or none of it, with the old file's mode (or the umask's).
 bool ReplaceFile(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, NewFileMode(path)) == 0 && WriteAllBytes(fd, text.data(), text.size()) == -1 && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
-  }
-  return true;
+  FileReplacement copy;
+  return CreateReplacement(path, copy) == 0 && fchmod(copy.fd, NewFileMode(path)) == 0 &&
+         WriteAllAt(copy.fd, text.data(), text.size(), 0) == 0 && ReplaceWith(copy, path) == 0;
 }
 
 // The default folder, and any missing folder above it, made private to the user.
@@ -166,7 +137,7 @@ ConfigRead ReadConfigFile(const std::string& path) {
 
 ListMessageCode WriteConfigFile(const std::string& path, const std::string& line, bool makeFolder) {
   if (line.size() > maxConfigLine) return {26, ListMessage(26)};
-  if (makeFolder) MakeFolders(FolderOf(path));
+  if (makeFolder) MakeFolders(SplitName(path).directory);
   if (!ReplaceFile(path, line + "\n")) return FileRefusal(17, path);
   return FileRefusal(2, path);
 }

@@ -17,6 +17,9 @@ ListPlaces CurrentListPlaces();
 // The full name /R or /W uses: `given` as typed, or the default file.
 std::string ConfigFilePath(const std::string& given, const ListPlaces& places);
 
+// The longest line a configuration file may hold.
+constexpr size_t maxConfigLine = 254;
+
 // Reads a configuration file into its parameters; a refusal (16, 26, 30 or
 // 3-6 for the file) comes back in `refusal`.
 struct ConfigRead {

@@ -8,8 +8,20 @@ size_t Padding(std::string_view text, size_t width) { return width > text.size()
 
 int CompareBytes(unsigned char x, unsigned char y) { return x < y ? -1 : x > y ? 1 : 0; }
 
+int CompareValues(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
+
+int CompareField(const KeyRules& rules, const KeyField& field, const char* a, const KeySlice& ka,
+                 const char* b, const KeySlice& kb) {
+  const std::string_view textA(a + ka.offset, ka.length), textB(b + kb.offset, kb.length);
+  if (field.kind == KeyKind::date || field.kind == KeyKind::time) return CompareValues(ka.value, kb.value);
+  // Only right-justified fields have a width to pad to.
+  return CompareKeyTexts(textA, textB, rules.caseInsensitive, static_cast<size_t>(field.width));
+}
+
+}  // namespace
+
 // Slow path: case folded or padded, one byte at a time.
-int CompareByteWise(std::string_view a, std::string_view b, bool foldCase, size_t width) {
+int CompareKeyTextsSlowly(std::string_view a, std::string_view b, bool foldCase, size_t width) {
   const size_t padA = Padding(a, width), padB = Padding(b, width);
   const size_t lengthA = padA + a.size(), lengthB = padB + b.size();
   const size_t common = lengthA < lengthB ? lengthA : lengthB;
@@ -23,29 +35,6 @@ int CompareByteWise(std::string_view a, std::string_view b, bool foldCase, size_
     if (x != y) return CompareBytes(static_cast<unsigned char>(x), static_cast<unsigned char>(y));
   }
   return lengthA < lengthB ? -1 : lengthA > lengthB ? 1 : 0;
-}
-
-int CompareValues(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
-
-int CompareField(const KeyRules& rules, const KeyField& field, const char* a, const KeySlice& ka,
-                 const char* b, const KeySlice& kb) {
-  const std::string_view textA(a + ka.offset, ka.length), textB(b + kb.offset, kb.length);
-  switch (field.kind) {
-    case KeyKind::date:
-    case KeyKind::time:
-      return CompareValues(ka.value, kb.value);
-    case KeyKind::rightJustified:
-      return CompareKeyTexts(textA, textB, rules.caseInsensitive, static_cast<size_t>(field.width));
-    case KeyKind::text:
-      break;
-  }
-  return CompareKeyTexts(textA, textB, rules.caseInsensitive);
-}
-
-}  // namespace
-
-int CompareKeyTextsSlowly(std::string_view a, std::string_view b, bool foldCase, size_t width) {
-  return CompareByteWise(a, b, foldCase, width);
 }
 
 int CompareKeyFieldsOf(const KeyRules& rules, const char* a, const RecordKeys& keysA, const char* b,

@@ -106,7 +106,7 @@ template <Keys keys>
 // The reader keeps the line before it while it reads.
 template <Keys keys>
 [[gnu::always_inline]] inline void Advance(LineMerge& merge, LineInput& input) {
-  const std::string_view line = NextLine(*input.lines);
+  const std::string_view line = NextLine(input.reader->lines);
   const std::string_view previous = input.line;
   input.line = line;
   input.live = line.data() != nullptr;
@@ -188,7 +188,6 @@ void WithKeys(const KeyRules& rules, Step step) {
 
 void StartInput(LineMerge& merge, LineInput& input, RecordReader& reader, unsigned bit) {
   input.reader = &reader;
-  input.lines = &reader.lines;
   input.bit = bit;
   input.lineNumber = input.linesBefore = reader.lineNumber;
   reader.lines.keptLine = &input.line;
@@ -198,10 +197,10 @@ void StartInput(LineMerge& merge, LineInput& input, RecordReader& reader, unsign
 
 }  // namespace
 
-bool MergesAsLines(const ListRequest& request, const RunReports& reports) {
+bool MergesAsLines(const ListRequest& request, const ErrorPolicy& policy, const RunReports& reports) {
   const bool oneLine = request.recordSize.kind == RecordKind::lines && request.recordSize.lines == 1;
   const bool toldByRecord = reports.verboseToLog || reports.verboseToScreen || reports.trash != nullptr;
-  return oneLine && MakeErrorPolicy(request).halt && !request.file1Compare && !toldByRecord;
+  return oneLine && policy.halt && !request.file1Compare && !toldByRecord;
 }
 
 void StartLineMerge(LineMerge& merge, RecordReader& reader1, RecordReader* reader2) {

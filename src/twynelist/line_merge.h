@@ -15,7 +15,7 @@
 #include "record_reader.h"
 
 // Whether the line merge can take a request.
-bool MergesAsLines(const ListRequest& request, const RunReports& reports);
+bool MergesAsLines(const ListRequest& request, const ErrorPolicy& policy, const RunReports& reports);
 
 // A line's keys and, where keys compare byte by byte, the lead words of the
 // first two as one number, each turned round (every bit flipped) where its
@@ -32,7 +32,6 @@ struct LineKeys {
 
 struct LineInput {
   RecordReader* reader = nullptr;  // null: no such input
-  LineReader* lines = nullptr;
   unsigned bit = 0;           // 1 for file 1, 2 for file 2
   bool live = false;
   bool repeats = false;       // the current line's key equals the line's before it

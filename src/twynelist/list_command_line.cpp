@@ -1,11 +1,11 @@
 #include "list_command_line.h"
 
+#include "config_file.h"
 #include "list_messages.h"
 #include "list_options.h"
 
 namespace {
 
-constexpr size_t maxConfigLine = 254;
 
 bool IsConfigOption(std::string_view parameter) {
   if (!LooksLikeListOption(parameter)) return false;

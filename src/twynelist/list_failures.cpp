@@ -7,6 +7,7 @@
 
 #include "failure_hooks.h"
 #include "full_path.h"
+#include "interrupts.h"
 #include "message_output.h"
 #include "work_indicator.h"
 
@@ -134,6 +135,7 @@ void WriteListMessage(std::string_view text) {
 void OnListEnd(void (*atEnd)(int code)) { listEnd = atEnd; }
 
 void EndList(int code, const MessageFill& fill, std::string_view reason) {
+  RemoveScratchFile();  // nothing once the result is in place
   ClearWorkMark();
   std::string text = ListMessage(code, fill);
   if (!reason.empty()) text += "\n" + std::string(reason);

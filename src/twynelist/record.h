@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "block_copy.h"
+#include "list_request.h"
 #include "record_error.h"
-
-inline constexpr int maxRecordKeys = 9;
 
 // One key field of a record: where it stands, and the value of a date (days
 // in the calendar's order) or a time (seconds since midnight).
@@ -24,7 +23,7 @@ struct KeySlice {
   int64_t value = 0;
 };
 
-using RecordKeys = std::array<KeySlice, maxRecordKeys>;
+using RecordKeys = std::array<KeySlice, maxKeyFields>;
 
 struct Record {
   std::vector<char> bytes;         // text, then copySlack spare bytes

@@ -15,8 +15,6 @@ struct RecordMerge {
   OutputWriter& output;
   CheckedInput inputs[2]{};
   bool twoInputs = false;
-  bool anythingWritten = false;
-  const Record* lastWritten = nullptr;  // the first record of the last key written
   bool crossReported = false;    // a cross-file duplicate of that key was reported
   bool lastWasErrorRecord = false;
   Record file1Key{};             // File 1 Compare: the last record of file 1 passed
@@ -47,12 +45,16 @@ void LeaveOut(RecordMerge& merge, const Record& record, bool cross, bool first) 
   TrashRecord(merge.context.reports, record);
 }
 
+// The first record of the last key written (the input keeps it unread
+// over), or none yet.
+const Record* LastWritten(const RecordMerge& merge) { return merge.context.remembered; }
+
 // Whether record repeats the key of the last good record written.
 // The sequence test often compared the record with that one already: the
 // record read before it in the same file.
 bool IsDuplicate(const RecordMerge& merge, const Record& record) {
-  if (!merge.anythingWritten || merge.lastWasErrorRecord) return false;
-  const Record& last = *merge.lastWritten;
+  if (LastWritten(merge) == nullptr || merge.lastWasErrorRecord) return false;
+  const Record& last = *LastWritten(merge);
   if (record.comparedLine != 0 && record.comparedLine == last.lineNumber && record.file == last.file) {
     return record.sameKeyAsCompared;
   }
@@ -61,10 +63,7 @@ bool IsDuplicate(const RecordMerge& merge, const Record& record) {
 
 // The record stays in its input's slot: the input reads into another one
 // while this one is remembered.
-void Remember(RecordMerge& merge, const Record& record) {
-  merge.lastWritten = &record;
-  merge.context.remembered = &record;
-}
+void Remember(RecordMerge& merge, const Record& record) { merge.context.remembered = &record; }
 
 void TakeGood(RecordMerge& merge, const Record& record) {
   const bool file1Compare = merge.request.file1Compare && merge.twoInputs;
@@ -80,7 +79,7 @@ void TakeGood(RecordMerge& merge, const Record& record) {
     return;
   }
   if (IsDuplicate(merge, record)) {
-    const bool cross = record.file != merge.lastWritten->file;
+    const bool cross = record.file != LastWritten(merge)->file;
     const bool first = cross && !merge.crossReported;
     if (first) merge.crossReported = true;
     if (merge.request.keepDuplicates) {
@@ -93,7 +92,6 @@ void TakeGood(RecordMerge& merge, const Record& record) {
   }
   WriteRecord(merge, record);
   Remember(merge, record);
-  merge.anythingWritten = true;
   merge.crossReported = false;
   merge.lastWasErrorRecord = false;
 }
@@ -104,16 +102,15 @@ void TakeGood(RecordMerge& merge, const Record& record) {
 void TakeErrorRecord(RecordMerge& merge, const Record& record) {
   if (merge.request.file1Compare && merge.twoInputs && record.file == 1) return;
   const bool repeat = merge.lastWasErrorRecord && IsEmptyOrBlank(record.error) &&
-                      RecordText(record) == RecordText(*merge.lastWritten);
+                      RecordText(record) == RecordText(*LastWritten(merge));
   if (repeat && !merge.request.keepDuplicates) {
-    LeaveOut(merge, record, record.file != merge.lastWritten->file, false);
+    LeaveOut(merge, record, record.file != LastWritten(merge)->file, false);
     return;
   }
-  if (repeat) ReportDuplicate(merge.context.reports, record, record.file != merge.lastWritten->file, false);
+  if (repeat) ReportDuplicate(merge.context.reports, record, record.file != LastWritten(merge)->file, false);
   WriteRecord(merge, record);
   if (!IsEmptyOrBlank(record.error)) return;
   Remember(merge, record);
-  merge.anythingWritten = true;
   merge.lastWasErrorRecord = true;
 }
 
@@ -167,8 +164,9 @@ std::vector<std::string> OpenInputs(RecordMerge& merge, MergeState& state) {
 
 // Once the first records are read, their line ends decide the result's.
 void BeginOutput(RecordMerge& merge, std::vector<std::string>& heading) {
-  SetLineEnd(merge.output, LineEndOf(merge));
-  merge.context.reports.trashLineEnd = LineEndOf(merge);
+  const std::string_view lineEnd = LineEndOf(merge);
+  SetLineEnd(merge.output, lineEnd);
+  merge.context.reports.trashLineEnd = lineEnd;
   WriteHeading(merge, heading);
 }
 
@@ -188,10 +186,8 @@ bool MergesByKey(const CheckedInput& input) { return input.headGood || IsEmptyOr
 int MergeOrder(const KeyRules& rules, const Record& a, const Record& b) {
   const bool plainA = IsEmptyOrBlank(a.error), plainB = IsEmptyOrBlank(b.error);
   if (WholeRecordKey(rules) || (!plainA && !plainB)) return CompareRecordKeys(rules, a, b);
-  if (plainA && plainB) {
-    const int order = CompareKeyTexts(RecordText(a), RecordText(b), false);
-    return rules.descending ? -order : order;
-  }
+  // Blanks have no case, so the whole-line order serves.
+  if (plainA && plainB) return CompareWholeKeys(rules, RecordText(a), RecordText(b));
   return plainA == rules.descending ? 1 : -1;
 }
 
@@ -231,7 +227,7 @@ RecordMergeEnd MergeRecords(const ListRequest& request, const KeyRules& rules, M
   RecordMerge merge{request, rules, {rules, MakeErrorPolicy(request), reports, indicator}, state.output};
   merge.twoInputs = state.input2.reader.fd >= 0;
   std::vector<std::string> heading = OpenInputs(merge, state);
-  if (!recordsOnly && MergesAsLines(request, reports)) {
+  if (!recordsOnly && MergesAsLines(request, merge.context.policy, reports)) {
     MergeAsLines(merge, heading);
   } else {
     MergeAsRecords(merge, heading);

@@ -1,7 +1,6 @@
 #include "record_run.h"
 
 #include "full_path.h"
-#include "interrupts.h"
 #include "list_failures.h"
 
 namespace {
@@ -17,7 +16,6 @@ void RefuseListName(const std::string& name, const ListRunFiles& files) {
   const std::string full = FullPath(name);
   for (int i = 0; i < files.count; ++i) {
     if (files.fullNames[i] != full) continue;
-    RemoveScratchFile();
     EndList(sameFileTwice, FileFill("", full));
   }
 }
@@ -36,7 +34,6 @@ void EndOnFaultyRecord(const ListRequest& request, const MergeFiles& files, Merg
                        RunReports& reports, const RecordMergeEnd& end) {
   const int code = ErrorInfo(end.error).exitCode;
   if (files.outputIsStream) FlushOutput(state.output);
-  RemoveScratchFile();
   CloseRunReports(reports, code, request.quiet);
   EndList(code, FileFill("", RunFiles().fullNames[end.file - 1]), "line " + std::to_string(end.line));
 }

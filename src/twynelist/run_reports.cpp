@@ -8,7 +8,6 @@
 
 #include "full_path.h"
 #include "ctrl_c.h"
-#include "interrupts.h"
 #include "list_failures.h"
 
 namespace {
@@ -26,7 +25,6 @@ FILE* OpenForAppending(const std::string& name, std::string_view kind) {
   FILE* file = std::fopen(name.c_str(), "a");
   if (file == nullptr) {
     const int error = errno;
-    RemoveScratchFile();
     EndListOnError(error, true, kind, FullPath(name));
   }
   return file;
@@ -150,7 +148,8 @@ RunReports OpenRunReports(const ListRequest& request, const KeyRules& rules, con
   reports.rules = &rules;
   reports.duplicatesKept = request.keepDuplicates;
   const VerboseOption& verbose = request.verbose;
-  const bool logWanted = !LogFileName(request).empty();
+  const std::string logName = LogFileName(request);
+  const bool logWanted = !logName.empty();
   if (verbose.on) {
     reports.verboseToLog = verbose.toLog || (!verbose.toScreen && logWanted);
     reports.verboseToScreen = !request.quiet && (verbose.toScreen || !logWanted);
@@ -158,7 +157,7 @@ RunReports OpenRunReports(const ListRequest& request, const KeyRules& rules, con
   }
   if (!request.delimiters.characters.empty()) reports.keyJoint = request.delimiters.characters[0];
   if (logWanted) {
-    reports.logName = LogFileName(request);
+    reports.logName = logName;
     reports.log = OpenForAppending(reports.logName, "log file");
     // Unbuffered, so that the Ctrl-C handler's last lines come after the rest.
     std::setvbuf(reports.log, nullptr, _IONBF, 0);

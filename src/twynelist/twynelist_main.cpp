@@ -28,9 +28,7 @@ constexpr std::string_view usage =
     "Merges two sorted lists into FileName3, or in place into the last file named;\n"
     "one name takes the repeats out of one list.  See twynelist(1).\n";
 
-constexpr std::string_view version = "twynelist 1.18 (TWYNELIST Professional v3.00)\n";
-
-int RunParameters(std::span<const std::string_view> parameters);
+const std::string version = std::string("twynelist ") + TWYNE_VERSION + " (TWYNELIST Professional v3.00)\n";
 
 // Help opened by a help switch builds no command line: it ends with the farewell.
 int RunHelpOnly(std::span<const std::string_view> parameters) {
