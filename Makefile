@@ -11,7 +11,7 @@ ifeq ($(CI),true)
 override CMAKE_SETTINGS += -DTWYNE_WARNINGS_AS_ERRORS=ON
 endif
 
-.PHONY: help deps program-deps configure configure-programs programs build run check bench \
+.PHONY: help deps configure configure-programs programs build run check bench \
         clean install uninstall deb sanitize fuzz fuzz-build
 .DEFAULT_GOAL := help
 
@@ -30,15 +30,12 @@ help:
 deps:
 	@scripts/install-deps
 
-program-deps:
-	@scripts/install-deps programs
-
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DTWYNE_TESTS=ON $(CMAKE_SETTINGS) >/dev/null
 
 # A fresh build folder is made without the tests (and so without GoogleTest);
 # one that `make check` made keeps them.
-configure-programs: program-deps
+configure-programs: deps
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DTWYNE_TESTS=OFF $(CMAKE_SETTINGS) >/dev/null
 
 programs: configure-programs
@@ -106,5 +103,5 @@ uninstall:
 # where it is installed.
 DEB_BUILD := build-deb
 deb:
-	@scripts/install-deps deb
+	@scripts/install-deps
 	@scripts/deb $(DEB_BUILD) $(CMAKE_SETTINGS)

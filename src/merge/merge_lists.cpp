@@ -5,6 +5,14 @@
 
 namespace {
 
+// DOS lists stay DOS lists and Unix lists stay Unix lists: file 1's first
+// line end decides, or file 2's when file 1 has none.
+std::string_view OutputLineEnd(const MergeState& state) {
+  LineEnd first = state.input1.reader.firstLineEnd;
+  if (first == LineEnd::None) first = state.input2.reader.firstLineEnd;
+  return first == LineEnd::Lf ? "\n" : "\r\n";
+}
+
 // The merge's steps come in one version for each of the four ways of
 // comparing and dropping, so that the loop of each tests no option.
 template <bool caseSensitive, bool discard>
@@ -18,7 +26,7 @@ struct Steps {
       if constexpr (discard) input.repeats = KeysEqual(line, input.line) ? input.bit : 0;
       input.key = line;
     } else {
-      std::swap(input.upperKey, input.previousUpperKey);
+      if constexpr (discard) std::swap(input.upperKey, input.previousUpperKey);
       if (input.live) {
         UpperCaseKey(input.upperKey, line);
         if constexpr (discard) {
@@ -103,22 +111,14 @@ struct Steps {
     }
   }
 
-  static void Merge(MergeState& state) {
+  static void Merge(MergeState& state, bool ascending) {
     Advance(state.input1);
     // Input 2 takes part exactly when it was opened.
     if (state.input2.reader.fd >= 0) Advance(state.input2);
     SetLineEnd(state.output, OutputLineEnd(state));
-    MergeBoth(state, state.request->ascending);
+    MergeBoth(state, ascending);
     while (state.input1.live) TakeLine(state, state.input1);
     while (state.input2.live) TakeLine(state, state.input2);
-  }
-
-  // DOS lists stay DOS lists and Unix lists stay Unix lists: file 1's first
-  // line end decides, or file 2's when file 1 has none.
-  static std::string_view OutputLineEnd(const MergeState& state) {
-    LineEnd first = state.input1.reader.firstLineEnd;
-    if (first == LineEnd::None) first = state.input2.reader.firstLineEnd;
-    return first == LineEnd::Lf ? "\n" : "\r\n";
   }
 };
 
@@ -134,7 +134,6 @@ void WithSteps(const MergeRequest& request, Step step) {
 
 // Only a line still wanted for the repeat check stays in the reader's buffer.
 void Prepare(const MergeRequest& request, MergeState& state) {
-  state.request = &request;
   state.lastTakenFrom = noStepYet;
   state.input1.bit = 1;
   state.input2.bit = 2;
@@ -153,19 +152,7 @@ MergeState StartMerge(int fd1, int fd2, int outputFd) {
   return state;
 }
 
-void TakeFirst(MergeState& state) {
-  WithSteps(*state.request, [&](auto steps) { steps.TakeLine(state, state.input1); });
-}
-
-void TakeSecond(MergeState& state) {
-  WithSteps(*state.request, [&](auto steps) { steps.TakeLine(state, state.input2); });
-}
-
-void TakeBoth(MergeState& state) {
-  WithSteps(*state.request, [&](auto steps) { steps.TakeBoth(state); });
-}
-
 void MergeLists(const MergeRequest& request, MergeState& state) {
   Prepare(request, state);
-  WithSteps(request, [&](auto steps) { steps.Merge(state); });
+  WithSteps(request, [&](auto steps) { steps.Merge(state, request.ascending); });
 }

@@ -35,7 +35,6 @@ struct MergeState {
   MergeInput input1;
   MergeInput input2;
   OutputWriter output;
-  const MergeRequest* request = nullptr;
   unsigned lastTakenFrom = noStepYet;  // bits of the inputs the last line came from
 };
 
@@ -45,8 +44,3 @@ MergeState StartMerge(int fd1, int fd2, int outputFd);
 // Merges to the end of both inputs; output may still hold buffered lines.
 void MergeLists(const MergeRequest& request, MergeState& state);
 
-// The steps of MergeLists's loop, for a caller that chooses them as the loop
-// does, by comparing the current keys: the repeat check relies on that.
-void TakeFirst(MergeState& state);
-void TakeSecond(MergeState& state);
-void TakeBoth(MergeState& state);
