@@ -6,8 +6,6 @@
 // not fail, and when every record is kept (/K, errors written in place) the
 // result must hold exactly the lines of the inputs, in some order.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <map>

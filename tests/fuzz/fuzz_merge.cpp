@@ -3,8 +3,6 @@
 // one byte of settings, one byte giving the length of list 1 (in units of the
 // rest's size / 256), then the two lists.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -12,7 +10,6 @@
 
 #include "../merge/engine_merge.h"
 #include "../merge/reference_merge.h"
-#include "line_reader.h"
 #include "merge_lists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -10,18 +10,13 @@
 #include <csignal>
 #include <thread>
 
+#include "numbered_list.h"
 #include "run_modes.h"
 #include "twyne_fixture.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string NumberedList(int from, int to, int step) {
-  std::string list;
-  for (int i = from; i < to; i += step) list += std::to_string(i) + "\r\n";
-  return list;
-}
 
 std::string Twice(const std::string& list) {
   std::string doubled;

@@ -4,6 +4,7 @@
 
 #include "memory_file.h"
 #include "merge_lists.h"
+#include "numbered_list.h"
 
 namespace {
 
@@ -76,12 +77,8 @@ TEST(MergeLists, MergesListsInMemoryAsTheRulesSay) {
 
 // Lists of many buffers: the write-behind thread takes part.
 TEST(MergeLists, InterleavesBigListsWithoutLosingALine) {
-  std::string odd, even, all;
-  for (int i = 100000; i < 300000; ++i) {
-    const std::string line = std::to_string(i) + "\r\n";
-    (i % 2 ? odd : even) += line;
-    all += line;
-  }
+  const std::string odd = NumberedList(100001, 300000, 2), even = NumberedList(100000, 300000, 2);
+  const std::string all = NumberedList(100000, 300000, 1);
   EXPECT_EQ(Merge({"big", odd, even, "", all}), all);
 }
 

@@ -13,6 +13,7 @@
 
 #include "memory_file.h"
 #include "merge_lists.h"
+#include "numbered_list.h"
 
 namespace {
 
@@ -54,12 +55,8 @@ int MergeWithoutThreads(int fd1, int fd2, int out) {
 }
 
 TEST(OutputWriter, WritesFromTheMergeWhenNoThreadCanStart) {
-  std::string odd, even, all;
-  for (int i = 10000; i < 30000; ++i) {
-    const std::string line = std::to_string(i) + "\r\n";
-    (i % 2 ? odd : even) += line;
-    all += line;
-  }
+  const std::string odd = NumberedList(10001, 30000, 2), even = NumberedList(10000, 30000, 2);
+  const std::string all = NumberedList(10000, 30000, 1);
   const int fd1 = MemoryFile(odd), fd2 = MemoryFile(even), out = MemoryFile("");
   const pid_t child = fork();
   if (child == 0) _exit(MergeWithoutThreads(fd1, fd2, out));

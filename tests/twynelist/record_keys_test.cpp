@@ -122,15 +122,12 @@ std::vector<std::string> PlainFields(const std::string& text, const std::string&
 TEST(KeyFields, SplitAtRunsOfDelimitersInTextsOfEveryLength) {
   const std::pair<Words, std::string> delimiterSets[] = {
       {{}, " "}, {{"/M,M", "/M;M"}, ",;"}, {{"/M M", "/M,M", "/M;M", "/M.M"}, " ,;."}};
-  unsigned state = 7;
+  Random random{7};
   for (const auto& [delimiterOptions, delimiters] : delimiterSets) {
     Words options = delimiterOptions;
     options.insert(options.end(), {"/F3", "/F1D"});
     const KeyRules rules = RulesWith(options);
-    const auto next = [&state](unsigned below) {
-      state = state * 1103515245 + 12345;
-      return (state >> 16) % below;
-    };
+    const auto next = [&random](unsigned below) { return random.Next(below); };
     // Bytes at random, and three fields of up to 30 letters with runs of
     // delimiters around them, so that a key often ends where the text does.
     for (int trial = 0; trial < 3000; ++trial) {

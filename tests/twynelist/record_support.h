@@ -9,6 +9,16 @@
 #include "list_request.h"
 #include "record.h"
 
+// Numbers at random, the same run for the same first state, for tests that
+// make their lists at random.
+struct Random {
+  unsigned state;
+  unsigned Next(unsigned below) {
+    state = state * 1103515245 + 12345;
+    return (state >> 16) % below;
+  }
+};
+
 // The request of "one two" followed by the options; a refused option fails
 // the test.
 ListRequest RequestWith(const std::vector<std::string>& options);

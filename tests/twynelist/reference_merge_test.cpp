@@ -11,18 +11,11 @@
 #include <random>
 
 #include "list_process.h"
+#include "record_support.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
-
-struct Random {
-  unsigned state;
-  unsigned Next(unsigned below) {
-    state = state * 1103515245 + 12345;
-    return (state >> 16) % below;
-  }
-};
 
 // Fields: 1 date, 2 time, 3 a number, 4 a name; notes on "*" lines.
 struct Entry {

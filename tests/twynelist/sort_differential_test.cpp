@@ -5,23 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "list_process.h"
+#include "record_support.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
 constexpr int fieldsPerLine = 3;
-
-struct Random {
-  unsigned state;
-  unsigned Next(unsigned below) {
-    state = state * 1103515245 + 12345;
-    return (state >> 16) % below;
-  }
-};
 
 std::string RandomLines(Random& random, int count) {
   static const char letters[] = "aAbBz";
@@ -70,7 +62,6 @@ std::string Sorted(const TempDirectory& dir, Names options, const Names& files) 
 }
 
 TEST(SortDifferential, FieldKeyedMergesAgreeWithSortMerge) {
-  setenv("LC_ALL", "C", 1);
   Random random{21};
   TempDirectory dir;
   for (int round = 0; round < 40; ++round) {

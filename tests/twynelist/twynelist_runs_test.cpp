@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "list_process.h"
 
