@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "child_set_up.h"
 #include "twyne_process.h"
 
 namespace {
@@ -51,7 +52,7 @@ TerminalRun AnswerOnTerminal(const std::vector<std::string>& arguments, const st
       dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
     }
     setenv("LC_ALL", "C", 1);
-    ExecTwyne(arguments);
+    ExecProgram(TWYNE_PROGRAM, arguments);
   }
   ReadScreen(terminal, run.screen, "(Y/N) ");
   if (!keys.empty() && write(terminal, keys.data(), keys.size()) < 0) {

@@ -65,14 +65,10 @@ const std::string& ProgramForEveryone() {
   for (int s = 1; s < NSIG; ++s) signal(s, s == options.ignoredSignal ? SIG_IGN : SIG_DFL);
   if (AsNobody(options) && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
   if (options.failingCall >= 0) FailSystemCall(options.failingCall);
-  ExecTwyne(arguments, program);
+  ExecProgram(program, arguments);
 }
 
 }  // namespace
-
-void ExecTwyne(const std::vector<std::string>& arguments, const std::string& program) {
-  ExecProgram(program, arguments);
-}
 
 StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::string& directory,
                         const RunOptions& options) {

@@ -62,10 +62,6 @@ struct StartedTwyne {
   int err = -1;
 };
 
-// In a child process: becomes the program, never returns.
-[[noreturn]] void ExecTwyne(const std::vector<std::string>& arguments,
-                           const std::string& program = TWYNE_PROGRAM);
-
 StartedTwyne StartTwyne(const std::vector<std::string>& arguments, const std::string& directory,
                         const RunOptions& options = {});
 TwyneRun FinishTwyne(const StartedTwyne& started);

@@ -115,7 +115,7 @@ TEST_F(DebianPackage, DescriptionIsASummaryAndParagraphsAsDebianWritesThem) {
             " twynepro is a full-screen, keyboard-driven reference for the professional\n"
             " edition's merge command; twynelist is that merge engine, with the\n"
             " reference as its front door.\n");
-  EXPECT_EQ(Field("Maintainer"), "The twyne developers <twyne@localhost>\n");
+  EXPECT_NE(control.find("\nMaintainer: The twyne developers <twyne@localhost>\n"), std::string::npos) << control;
   EXPECT_EQ(control.find("Homepage:"), std::string::npos) << "no homepage is set";
 }
 
@@ -130,8 +130,9 @@ TEST_F(DebianPackage, CopyrightIsMachineReadableAndChangelogNamesThisVersion) {
   const CommandOutput changelog =
       RunCommand("gzip -dc " + ShellWord(root + "/usr/share/doc/twyne/changelog.Debian.gz"));
   EXPECT_EQ(changelog.status, 0);
-  EXPECT_EQ(changelog.text.rfind("twyne (" + Field("Version").substr(0, Field("Version").size() - 1) + ") ", 0), 0u)
-      << changelog.text;
+  std::string version = Field("Version");
+  version.pop_back();  // its line end
+  EXPECT_EQ(changelog.text.rfind("twyne (" + version + ") ", 0), 0u) << changelog.text;
   EXPECT_NE(changelog.text.find("\n -- The twyne developers <twyne@localhost>  "), std::string::npos);
 }
 
