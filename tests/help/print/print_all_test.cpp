@@ -36,7 +36,7 @@ TEST_F(PrintAll, TheManualStartsWithTheHeaderAndTheQuickGuide) {
   expected += "\r\nQUICK REFERENCE GUIDE\r\n";
   for (std::string_view line : QuickGuidePage().lines) expected += Line(line.substr(1));
   expected += "\r\n" + Heading(1);
-  EXPECT_EQ(FileText(PathOf("TPHELP.TXT")).substr(0, expected.size()), expected);
+  EXPECT_EQ(ReadFile(PathOf("TPHELP.TXT")).substr(0, expected.size()), expected);
 }
 
 TEST_F(PrintAll, TheNoticesComeFirstAndEscapeOrAnotherKeyPrintsNothing) {
@@ -61,7 +61,7 @@ TEST_F(PrintAll, EveryTopicInMenuOrderInEitherOrganisation) {
     ThePrintChannel = PrintChannel{};
     std::filesystem::remove(PathOf("TPHELP.TXT"));
     Loop(KeyList{Key::F5, Key::Return, organisation} + ToFile("0"));
-    const std::string printed = FileText(PathOf("TPHELP.TXT"));
+    const std::string printed = ReadFile(PathOf("TPHELP.TXT"));
     const std::vector<std::size_t> places = HeadingPlaces(printed);
     for (std::size_t i = 0; i < places.size(); ++i) {
       ASSERT_NE(places[i], std::string::npos) << "topic " << i + 1;
@@ -101,7 +101,7 @@ TEST_F(PrintAll, APrinterIsAskedToEjectTheLastPage) {
     setenv("TWYNEPRO_LPT1", PathOf("FILE").c_str(), 1);
     const KeyList setUp = c.setting.empty() ? ToFile("60") : KeyList{'P', '1', '6', '0', Key::Return};
     Loop(KeyList{Key::F5, Key::Return, '1'} + setUp + c.keys);
-    const std::string printed = FileText(PathOf(c.setting.empty() ? "TPHELP.TXT" : "FILE"));
+    const std::string printed = ReadFile(PathOf(c.setting.empty() ? "TPHELP.TXT" : "FILE"));
     EXPECT_GT(printed.size(), 30000u);
     EXPECT_EQ(printed.ends_with("\r\n\f\r\n"), c.formFeedAtEnd) << c.setting;
     EXPECT_EQ(Showed(" Press any key to send a form feed and eject the page.  (ESCAPE aborts) "), !c.setting.empty());
@@ -110,7 +110,7 @@ TEST_F(PrintAll, APrinterIsAskedToEjectTheLastPage) {
 
 TEST_F(PrintAll, F6InAPagePrintsThePage) {
   Loop(KeyList{Key::Return, Key::F6} + ToFile("0") + KeyList{Key::Escape, Key::F2, Key::F6, ' ', Key::Escape});
-  const std::string printed = FileText(PathOf("TPHELP.TXT"));
+  const std::string printed = ReadFile(PathOf("TPHELP.TXT"));
   EXPECT_TRUE(printed.starts_with("Overview Extended Description\r\n")) << printed;
   EXPECT_NE(printed.find("\r\n\r\nQUICK REFERENCE GUIDE\r\nFirst occurrence"), std::string::npos);
   EXPECT_TRUE(printed.ends_with("Write Configuration File\r\n\r\n"));
@@ -119,7 +119,7 @@ TEST_F(PrintAll, F6InAPagePrintsThePage) {
 // Field Priority is the first topic of the second column.
 TEST_F(PrintAll, F6InALongTextPrintsTheVisibleLines) {
   Loop(KeyList{Key::PgDn, Key::Return, Key::F6} + ToFile("0") + KeyList{Key::PgDn, Key::F6, ' ', Key::Escape});
-  const std::string printed = FileText(PathOf("TPHELP.TXT"));
+  const std::string printed = ReadFile(PathOf("TPHELP.TXT"));
   EXPECT_TRUE(printed.starts_with("Field Priority Extended Description\r\n"));
   // 28 lines in two windows, the title once, and the empty line after the last window.
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1 + 28 + 1);

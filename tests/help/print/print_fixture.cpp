@@ -1,8 +1,6 @@
 #include "print_fixture.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "help/print/print_channel.h"
 #include "help/session/help_main_loop.h"
@@ -65,13 +63,3 @@ std::vector<KeyCode> operator+(std::vector<KeyCode> a, const std::vector<KeyCode
   return a;
 }
 
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}

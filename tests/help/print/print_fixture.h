@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
 #include "../session/session_fixture.h"
 
 struct PrintTest : SessionTest {
@@ -31,6 +32,3 @@ struct PrintTest : SessionTest {
 // The keys that set up printing to TPHELP.TXT with a page length.
 std::vector<KeyCode> ToFile(const std::string& pageLength);
 std::vector<KeyCode> operator+(std::vector<KeyCode> a, const std::vector<KeyCode>& b);
-
-std::string FileText(const std::string& path);
-void WriteFile(const std::string& path, const std::string& text);

@@ -14,7 +14,7 @@ namespace {
 
 const std::string Program = TWYNEPRO_PROGRAM;
 
-std::string FileText(const std::filesystem::path& path) {
+std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -50,7 +50,7 @@ TEST(PrintOnRealTerminal, F6ThenF5ToANewFileAndTheFinalFormFeed) {
   Expect(tmux, "Enter", "only to write TPHELP.TXT in the current directory.");
   Expect(tmux, "Enter", "F10 enters Command");
   ASSERT_TRUE(WaitForText(tmux, "F6 prints below"));
-  EXPECT_TRUE(FileText(file).starts_with("OVERVIEW\r\n"));
+  EXPECT_TRUE(ReadFile(file).starts_with("OVERVIEW\r\n"));
 
   Expect(tmux, "F5", "It takes approximately 725 lines to print every");
   Expect(tmux, "Enter", "Please select your preferred organization style:");
@@ -58,7 +58,7 @@ TEST(PrintOnRealTerminal, F6ThenF5ToANewFileAndTheFinalFormFeed) {
   Expect(tmux, "n", "F10 enters Command");
 
   Expect(tmux, "Escape", "exit status 0");
-  const std::string printed = FileText(file);
+  const std::string printed = ReadFile(file);
   EXPECT_TRUE(printed.starts_with("OVERVIEW\r\n"));
   EXPECT_NE(printed.find("\r\n\r\nWelcome to TWYNELIST Professional Help"), std::string::npos)
       << "the box's empty line, and no other";

@@ -68,7 +68,7 @@ TEST_F(PrintOutput, AFileGetsUtf8InAUtf8LocaleAndADeviceTheBytes) {
     WritePrintOutput(channel, "\xC4\r\n");
     EXPECT_TRUE(ClosePrintOutput(channel));
     if (channel.outputName == PathOf("FILE")) {
-      EXPECT_EQ(FileText(PathOf("FILE")), c.utf8 ? "\u2500\r\n" : "\xC4\r\n");
+      EXPECT_EQ(ReadFile(PathOf("FILE")), c.utf8 ? "\u2500\r\n" : "\xC4\r\n");
     }
   }
 }
@@ -85,7 +85,7 @@ TEST_F(PrintOutput, ACommandGetsUtf8InAUtf8LocaleAndRunsOnlyWhenSomethingIsPrint
   ASSERT_TRUE(OpenPrintOutput(channel, OutputMode::Append));
   WritePrintOutput(channel, "\xB3\f\r\n");
   EXPECT_TRUE(ClosePrintOutput(channel));
-  EXPECT_EQ(FileText(PathOf("FILE")), "\u2502\f\r\n");
+  EXPECT_EQ(ReadFile(PathOf("FILE")), "\u2502\f\r\n");
 }
 
 }  // namespace

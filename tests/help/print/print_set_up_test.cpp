@@ -44,7 +44,7 @@ TEST_F(PrintSetUp, TheFirstJobToAFileAsksWhereThenThePageLengthThenTheFile) {
   EXPECT_EQ(RowAtKey(5, 13).substr(15, 50), "only to write TPHELP.TXT in the current directory.");
   // No question before printing: the job printed at once.
   EXPECT_EQ(RowAtKey(6, 13), RowAtKey(0, 13));
-  EXPECT_EQ(FileText(PathOf("TPHELP.TXT")), OverviewBox());
+  EXPECT_EQ(ReadFile(PathOf("TPHELP.TXT")), OverviewBox());
   EXPECT_EQ(ThePrintChannel.outputName, PathOf("TPHELP.TXT"));
   EXPECT_EQ(ThePrintChannel.linesPerPage, 60);
   EXPECT_EQ(ThePrintChannel.lineCount, 7);
@@ -53,7 +53,7 @@ TEST_F(PrintSetUp, TheFirstJobToAFileAsksWhereThenThePageLengthThenTheFile) {
 TEST_F(PrintSetUp, LaterJobsAskOnlyWhetherToPrint) {
   Loop(KeyList{Key::F6} + ToFile("0") + KeyList{Key::F6, ' ', Key::F6, Key::Escape});
   EXPECT_EQ(RowAtKey(6, 13).substr(18, 44), "\xBA Press any key to print.  (ESCAPE aborts) \xBA");
-  EXPECT_EQ(FileText(PathOf("TPHELP.TXT")), OverviewBox() + OverviewBox()) << "ESCAPE printed nothing";
+  EXPECT_EQ(ReadFile(PathOf("TPHELP.TXT")), OverviewBox() + OverviewBox()) << "ESCAPE printed nothing";
 }
 
 TEST_F(PrintSetUp, APartlyPrintedPageAsksForAFormFeed) {
@@ -63,7 +63,7 @@ TEST_F(PrintSetUp, APartlyPrintedPageAsksForAFormFeed) {
   EXPECT_EQ(RowAtKey(7, 13).substr(12, 55), Inside("Any key other than \"Y\" or \"y\" continues with the"));
   EXPECT_EQ(RowAtKey(7, 14).substr(12, 55), Inside("current line count; the last line printed was 7."));
   EXPECT_EQ(RowAtKey(9, 14).substr(12, 55), Inside("current line count; the last line printed was 7."));
-  EXPECT_EQ(FileText(PathOf("TPHELP.TXT")), OverviewBox() + FormFeedLine + OverviewBox() + OverviewBox());
+  EXPECT_EQ(ReadFile(PathOf("TPHELP.TXT")), OverviewBox() + FormFeedLine + OverviewBox() + OverviewBox());
   EXPECT_EQ(ThePrintChannel.lineCount, 14);
 }
 
@@ -98,7 +98,7 @@ TEST_F(PrintSetUp, AnExistingFileIsOverwrittenAppendedToOrLeftAlone) {
     Loop(KeyList{Key::F6} + ToFile("0") + KeyList{c.answer});
     std::string expected = c.contents;
     if (expected.ends_with("box")) expected.replace(expected.size() - 3, 3, OverviewBox());
-    EXPECT_EQ(FileText(PathOf("TPHELP.TXT")), expected) << c.answer;
+    EXPECT_EQ(ReadFile(PathOf("TPHELP.TXT")), expected) << c.answer;
     EXPECT_EQ(ThePrintChannel.destination != PrintDestination::None, c.setUp) << c.answer;
     EXPECT_EQ(RowAtKey(5, 17).substr(12, 56),
               "\xC8\xCD" "File exists.  Overwrite, Append, or Neither? (O/A/N)\xCD\xBC");
@@ -125,7 +125,7 @@ TEST_F(PrintSetUp, AFileThatCannotBeCreatedIsAskedForAgain) {
         Key::Backspace, Key::Backspace, 'y', Key::Return});
   EXPECT_EQ(RowAtKey(9, 14).substr(15, 50), CentreInWidth("Error opening file, please reenter", 50, ' '));
   // The full path was offered for correction: "no/x" became "y".
-  EXPECT_EQ(FileText(PathOf("y")), OverviewBox());
+  EXPECT_EQ(ReadFile(PathOf("y")), OverviewBox());
 }
 
 // With three lines to a page, the seven lines of the box fill two pages
@@ -135,7 +135,7 @@ TEST_F(PrintSetUp, PagesEndWithAFormFeedAndHelpEndsAPartPage) {
   Keys(KeyList{Key::F6} + ToFile("3") + KeyList{Key::Escape});
   RunHelpSession("banner", commandLine);
   const BriefDescription& d = BriefDescriptionOf(1);
-  EXPECT_EQ(FileText(PathOf("TPHELP.TXT")),
+  EXPECT_EQ(ReadFile(PathOf("TPHELP.TXT")),
             "OVERVIEW\r\n" + Line(d.syntax) + TrimTrailing(d.defaultMeaning, " ") + "\f\r\n" +
                 Line(d.resultLines[0]) + Line(d.resultLines[1]) + TrimTrailing(d.resultLines[2], " ") +
                 "\f\r\n\r\n" + FormFeedLine);
@@ -158,7 +158,7 @@ TEST_F(PrintSetUp, HelpEndsAPartlyPrintedFilePageWithoutAsking) {
     TypeAhead();
     Keys(KeyList{Key::F6} + ToFile(c.pageLength) + KeyList{Key::Escape});
     RunHelpSession("banner", commandLine);
-    EXPECT_TRUE(FileText(PathOf("TPHELP.TXT")).ends_with(c.ending)) << c.pageLength;
+    EXPECT_TRUE(ReadFile(PathOf("TPHELP.TXT")).ends_with(c.ending)) << c.pageLength;
   }
 }
 
@@ -191,13 +191,13 @@ TEST_F(PrintSetUp, ABoxPrintsItsLabelAndItsDescription) {
     ThePrintChannel = PrintChannel{};
     std::filesystem::remove(PathOf("TPHELP.TXT"));
     Loop(c.select + KeyList{Key::F6} + ToFile("0"));
-    EXPECT_EQ(FileText(PathOf("TPHELP.TXT")), c.printed) << c.topic;
+    EXPECT_EQ(ReadFile(PathOf("TPHELP.TXT")), c.printed) << c.topic;
   }
 }
 
 TEST_F(PrintSetUp, BoxesOfTwoTopicsHaveOneEmptyLineBetweenThem) {
   Loop(KeyList{Key::F6} + ToFile("60") + KeyList{Key::Down, Key::F6, 'n'});
-  const std::string printed = FileText(PathOf("TPHELP.TXT"));
+  const std::string printed = ReadFile(PathOf("TPHELP.TXT"));
   EXPECT_EQ(printed.substr(0, OverviewBox().size()), OverviewBox());
   EXPECT_TRUE(printed.substr(OverviewBox().size()).starts_with("^C/BREAK\r\n")) << printed;
 }
@@ -218,7 +218,7 @@ TEST_F(PrintSetUp, HelpAsksBeforeEjectingAPrintersPage) {
     RunHelpSession("banner", commandLine);
     EXPECT_EQ(Picture(terminal.framesAtKeyReads.back(), 4, 77, 13),
               "\xBA Press any key to send a form feed and eject the page.  (ESCAPE aborts) \xBA");
-    EXPECT_EQ(FileText(PathOf("FILE")).ends_with("\r\n\r\n" + FormFeedLine), c.formFeed);
+    EXPECT_EQ(ReadFile(PathOf("FILE")).ends_with("\r\n\r\n" + FormFeedLine), c.formFeed);
     EXPECT_EQ(ThePrintChannel.outputName, "");
   }
 }

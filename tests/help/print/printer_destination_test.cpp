@@ -58,7 +58,7 @@ TEST_F(PrinterDestination, JobsGoToTheSettingOrEndWithAMessage) {
     std::filesystem::remove(PathOf("FILE"));
     setenv("TWYNEPRO_LPT1", Replaced(c.setting, "FILE", PathOf("FILE")).c_str(), 1);
     Loop(ToLpt1 + c.answers + KeyList{Key::Down});
-    const std::string printed = FileText(PathOf("FILE"));
+    const std::string printed = ReadFile(PathOf("FILE"));
     EXPECT_EQ(printed.starts_with("OVERVIEW\r\n"), c.printed) << c.setting;
     for (std::size_t i = 0; i < c.messages.size(); ++i) {
       EXPECT_NE(RowAtKey(ToLpt1.size() + i, 13).find(c.messages[i]), std::string::npos) << c.setting;
@@ -99,7 +99,7 @@ TEST_F(PrinterDestination, APrinterIsAskedForItsPortThenThePageLength) {
   EXPECT_EQ(RowAtKey(4, 18).substr(12, 55), "\xC8\xCD\xCD\xCDMake sure the printer is reset to \"top of form\"\xCD\xCD\xCD\xBC");
   EXPECT_EQ(ThePrintChannel.outputName, "LPT2");
   EXPECT_EQ(PrinterPort, 1);
-  EXPECT_TRUE(FileText(PathOf("FILE")).starts_with("OVERVIEW\r\n"));
+  EXPECT_TRUE(ReadFile(PathOf("FILE")).starts_with("OVERVIEW\r\n"));
 }
 
 // A port without its device has no printer, even where a file could be made
